@@ -1,0 +1,9 @@
+// Calls on the FDT interfaces cross apartments only when their type library is registered, which is the frame's job.
+#pragma once
+
+namespace host {
+
+// Registers Fdt100.tlb from the program's folder, unless the machine has the library already.
+void RegisterFdtTypeLibrary();
+
+} // namespace host

@@ -1,0 +1,48 @@
+# A Wine prefix and an X display of this checkout's own, which end with the script that started them.
+
+wine() { "$WINELOADER" "$@"; }
+export -f wine
+
+stop_wine() {
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    /usr/lib/wine/wineserver -w
+    [[ -z ${xvfb:-} ]] || { kill "$xvfb" && wait "$xvfb"; } 2>/dev/null || true
+}
+
+start_display() {
+    local number
+    exec {pipe}< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>>"$wine_log")
+    xvfb=$!
+    read -r -u "$pipe" number
+    export DISPLAY=:$number
+}
+
+# start_wine PRESET: starts Wine and registers the libraries of build/PRESET/dist.
+start_wine() {
+    export WINEPREFIX=$PWD/build/wine WINELOADER=/usr/lib/wine/wine64 WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
+    # No download prompts, and a crash ends its process instead of waiting in a dialog.
+    export WINEDLLOVERRIDES="mscoree=;mshtml=;winedbg.exe=;winemenubuilder.exe="
+    wine_log=$WINEPREFIX.log
+    mkdir -p "$WINEPREFIX"
+
+    # A second command in this checkout waits for its turn.
+    exec {lock}>"$WINEPREFIX.lock"
+    flock "$lock"
+    : >"$wine_log"
+    trap stop_wine EXIT
+    start_display {lock}>&-
+
+    # Wine's background processes keep the output of the first program open, so that one writes to a file.
+    {
+        /usr/lib/wine/wineserver -p
+        wine wineboot
+    } >>"$wine_log" 2>&1 {lock}>&-
+    register_libraries "build/$1/dist"
+}
+
+register_libraries() {
+    local library
+    for library in "$1"/{HOLMIRA,KWZ}*.dll; do
+        [[ ! -f $library ]] || wine regsvr32 /s "$library" || { echo "Cannot register $library" >&2 && return 1; }
+    done
+}

@@ -1,0 +1,44 @@
+#include "platform/com/Module.h"
+
+#include "platform/com/ComPtr.h"
+
+#include <atomic>
+
+extern "C" IMAGE_DOS_HEADER __ImageBase;
+
+namespace {
+
+std::atomic<long> g_locks;
+
+} // namespace
+
+HINSTANCE ModuleInstance()
+{
+    return reinterpret_cast<HINSTANCE>(&__ImageBase);
+}
+
+std::wstring ModulePath()
+{
+    for (std::wstring path(MAX_PATH, L'\0');; path.resize(2 * path.size())) {
+        const DWORD length = GetModuleFileNameW(ModuleInstance(), path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            throw _com_error(HRESULT_FROM_WIN32(GetLastError()));
+        if (length < path.size())
+            return path.substr(0, length);
+    }
+}
+
+void CModuleLock::Lock()
+{
+    ++g_locks;
+}
+
+void CModuleLock::Unlock()
+{
+    --g_locks;
+}
+
+bool CModuleLock::IsLocked()
+{
+    return g_locks != 0;
+}
