@@ -18,6 +18,8 @@ endif()
 
 add_compile_definitions(UNICODE _UNICODE NOMINMAX _WIN32_WINNT=0x0601)
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror;-Wno-missing-field-initializers>")
+# g++ 12 raises these from its optimiser, on correct uses of std::optional and std::string.
+add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wno-maybe-uninitialized;-Wno-restrict;-Wno-array-bounds>")
 if(DTM_CHECKED)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Og;-g1;-fsanitize=undefined;-fsanitize-undefined-trap-on-error>")
@@ -73,6 +75,7 @@ function(dtm_idl name idl)
     if(arg_PROXY)
         list(APPEND sources ${out}_p.c)
         set(make_proxy COMMAND ${widl} -p -Oif -o ${stem}_p.c ${input})
+        set_source_files_properties(${out}_p.c PROPERTIES COMPILE_OPTIONS "-include;platform/com/ProxyPrelude.h")
     endif()
     add_custom_command(OUTPUT ${out}.h ${out}.tlb ${sources}
         COMMAND ${widl} -h -o ${stem}.h ${input}
