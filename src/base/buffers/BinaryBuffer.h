@@ -2,7 +2,6 @@
 // serialises access.
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -19,6 +18,9 @@ class CBinaryBuffer
 {
 public:
     CBinaryBuffer() = default;
+    // No moves: they would leave a length without storage behind.
+    CBinaryBuffer(const CBinaryBuffer&) = default;
+    CBinaryBuffer& operator=(const CBinaryBuffer&) = default;
 
     void Assign(const CBinaryBuffer& other);
     // Compares the content only, not the byte order or the capacity.
