@@ -3,9 +3,6 @@
 #include "base/text/NumberParser.h"
 #include "base/text/StringUtilities.h"
 
-#ifndef FMT_HEADER_ONLY
-#define FMT_HEADER_ONLY
-#endif
 #include <fmt/printf.h>
 #include <fmt/xchar.h>
 
