@@ -5,10 +5,11 @@
 
 enum class ENotification : int32_t
 {
-    DtmInfo = 1,            // a DTMInfo element with the attribute that changed
-    ExplorerView = 3,       // to the frame's explorer view only
-    ParameterChanged = 100, // a parameter has a new value
-    PropertyChanged = 110,  // a parameter has a new label, range, unit...
+    DtmInfo = 1,               // a DTMInfo element with the attribute that changed
+    ExplorerView = 3,          // to the frame's explorer view only
+    ParameterChanged = 100,    // a parameter has a new value
+    PropertyChanged = 110,     // a parameter has a new label, range, unit...
+    ParameterActionsRan = 130, // a parameter was set and its attached actions ran
 
     ConsistencyProgress = 140, // percent
     ConsistencyStarted = 141,
