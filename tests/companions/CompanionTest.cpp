@@ -34,7 +34,7 @@ std::wstring PathOf(const ComPtr<IFdtChannel>& channel)
 TEST(ChannelDictionary, FindsChannelsByKeyPositionAndEnumeration)
 {
     const auto channels = CreateComInstance<IFdtChannelCollection>(CLSID_ChannelDictionary);
-    const ComPtr<IChannelAdministration> administration = channels;
+    const ComPtr<IChannelDictionary> administration = channels;
     for (const auto& [key, path] : {std::pair{L"b", L"old"}, {L"a", L"second"}, {L"b", L"first"}})
         ASSERT_EQ(administration->Add(ToBstr(key), MakeComObject<CNamedChannel>(path).get()), S_OK);
 

@@ -7,7 +7,7 @@
 #include "platform/com/Dispatch.h"
 
 class CChannelDictionary
-    : public CComObject<Dual<IFdtChannelCollection, kFdtLibrary>, Dual<IChannelAdministration, kHolmiraLibrary>>
+    : public CComObject<Dual<IFdtChannelCollection, kFdtLibrary>, Dual<IChannelDictionary, kHolmiraLibrary>>
 {
 public:
     // The key is a channel's text key, or its position from 1. E_INVALIDARG when there is no such channel.

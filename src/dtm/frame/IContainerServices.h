@@ -2,7 +2,7 @@
 // failure is logged and shows only in the result.
 #pragma once
 
-#include "interfaces/Fdt.h"
+#include "interfaces/Interfaces.h"
 #include "platform/com/ComPtr.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // has not handed the interface over.
 #pragma once
 
-#include "interfaces/Fdt.h"
+#include "interfaces/Interfaces.h"
 #include "platform/com/ComPtr.h"
 
 class IFdtInterfaceAccess

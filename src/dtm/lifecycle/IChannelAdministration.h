@@ -1,7 +1,7 @@
 // The DTM's own channels, which the frame sees through IDtmChannel. Called on the frame's thread.
 #pragma once
 
-#include "interfaces/Fdt.h"
+#include "interfaces/Interfaces.h"
 #include "platform/com/ComPtr.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // Any thread may call it.
 #pragma once
 
-class IRepository;
+class CRepository;
 
 class IPersistenceManager
 {
@@ -18,7 +18,7 @@ public:
     virtual bool UnlockDataSet() = 0;
 
     // Small named values that are saved with the data set.
-    virtual IRepository& GetRepository() = 0;
+    virtual CRepository& GetRepository() = 0;
 };
 
 // One level of the data-set lock, held for a scope if the frame grants it.
