@@ -1,4 +1,5 @@
 // In C, as the RPC runtime's tables and the generated code are.
+#define PROXY_DELEGATION
 #include <rpcproxy.h>
 
 #include "platform/com/ProxyServer.h"
