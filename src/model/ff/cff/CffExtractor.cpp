@@ -12,8 +12,7 @@
 
 using CStringUtilities::Contains;
 
-namespace
-{
+namespace {
 // Takes the body lines of one section; empty for a section that is skipped.
 using Section = std::function<void(std::wstring_view line)>;
 
@@ -28,12 +27,9 @@ Section Tolerant(Section section)
     if (!section)
         return {};
     return [section](std::wstring_view line) {
-        try
-        {
+        try {
             section(line);
-        }
-        catch (const std::exception&)
-        {
+        } catch (const std::exception&) {
         }
     };
 }
@@ -54,7 +50,8 @@ bool IsIgnored(std::wstring_view header)
     if (Contains(header, L"Trend Object Usage") || (header.starts_with(L"[VFD") && Contains(header, L"Capability]")) ||
         (Contains(header, L"Capability Level") && Contains(header, L"Block")))
         return true;
-    return !Contains(header, L"Channels]") && ContainsAny(header, {L"Function Block", L"Transducer Block", L"Example Values"});
+    return !Contains(header, L"Channels]") &&
+           ContainsAny(header, {L"Function Block", L"Transducer Block", L"Example Values"});
 }
 
 uint8_t NumberBetween(std::wstring_view header, std::wstring_view before, std::wstring_view after)
@@ -67,7 +64,8 @@ uint8_t NumberBetween(std::wstring_view header, std::wstring_view before, std::w
 }
 
 // The record of one kind that is being filled. Of two records with the same key the first stays.
-template <class Key, class Record> class Pending
+template <class Key, class Record>
+class Pending
 {
 public:
     Pending(std::map<Key, Record>& records, Key Record::*key) : m_records(records), m_key(key) {}
@@ -83,8 +81,7 @@ public:
     {
         if (number == 0)
             return {};
-        if (!m_record || (*m_record).*m_key != number)
-        {
+        if (!m_record || (*m_record).*m_key != number) {
             Begin();
             (*m_record).*m_key = number;
         }
@@ -112,8 +109,7 @@ public:
     void Run(std::wstring_view text)
     {
         Section section;
-        for (const std::wstring& line : ReadCffLines(text))
-        {
+        for (const std::wstring& line : ReadCffLines(text)) {
             if (IsHeader(line))
                 section = Open(line);
             else if (section)
@@ -176,7 +172,8 @@ private:
     Pending<uint8_t, CNmVcrUsage> m_vcrUsages{m_file.m_networkManagement.vcrUsages, &CNmVcrUsage::number};
     Pending<uint8_t, CVfdOdDirectory> m_odDirectories{m_file.m_fbap.odDirectories, &CVfdOdDirectory::number};
     Pending<uint16_t, CPermanentBlock> m_resourceBlocks{m_file.m_fbap.permanentBlocks, &CPermanentBlock::blockIndex};
-    Pending<uint8_t, CVfdResourceBlockDefaults> m_defaults{m_file.m_fbap.resourceBlockDefaults, &CVfdResourceBlockDefaults::number};
+    Pending<uint8_t, CVfdResourceBlockDefaults> m_defaults{m_file.m_fbap.resourceBlockDefaults,
+                                                           &CVfdResourceBlockDefaults::number};
     CVfdChannels m_channels;
 };
 
@@ -190,13 +187,10 @@ bool CCffExtractor::Parse(const std::filesystem::path& path)
 
 bool CCffExtractor::ParseText(std::wstring_view text)
 {
-    try
-    {
+    try {
         Parser(*this).Run(text);
         return true;
-    }
-    catch (const std::exception&)
-    {
+    } catch (const std::exception&) {
         return false;
     }
 }

@@ -6,8 +6,7 @@
 
 using CStringUtilities::Trim;
 
-namespace
-{
+namespace {
 // What one physical line adds to its logical line.
 struct Piece
 {
@@ -22,8 +21,7 @@ Piece CutPiece(std::wstring_view line, bool& inQuotes)
         line.remove_suffix(1);
     line.remove_prefix(std::min(line.find_first_not_of(L"\t\f\r "), line.size()));
 
-    for (size_t i = 0; i < line.size(); ++i)
-    {
+    for (size_t i = 0; i < line.size(); ++i) {
         if (line[i] == L'"')
             inQuotes = !inQuotes;
         else if (line[i] == L'\\' && (!inQuotes || i + 1 == line.size()))
@@ -48,8 +46,7 @@ std::vector<std::wstring> ReadCffLines(std::wstring_view text)
     std::vector<std::wstring> lines;
     std::wstring logical;
     bool inQuotes = false;
-    for (const auto physical : std::views::split(text, L'\n'))
-    {
+    for (const auto physical : std::views::split(text, L'\n')) {
         const Piece piece = CutPiece({physical.begin(), physical.end()}, inQuotes);
         logical += piece.text;
         if (piece.continued || piece.text.empty())

@@ -9,18 +9,17 @@
 using namespace CffKeywords;
 using namespace CffValues;
 
-namespace
-{
+namespace {
 constexpr std::wstring_view kFalse = L"FALSE";
 constexpr std::wstring_view kFree = L"FREE";
 
-template <class Record> struct Key
+template <class Record>
+struct Key
 {
     template <class Field, class Form = Number>
     Key(std::wstring_view key, Field Record::*field, Form form = {})
         : name(key), read([=](Record& record, std::wstring_view value) { form(record.*field, value); })
-    {
-    }
+    {}
 
     std::wstring_view name;
     std::function<void(Record&, std::wstring_view)> read;
@@ -28,7 +27,8 @@ template <class Record> struct Key
 
 // A key matches the start of a line and the first match decides, so in each table a key stands
 // before any key that is a prefix of it.
-template <class Record> void Apply(std::span<const Key<Record>> keys, Record& record, std::wstring_view line)
+template <class Record>
+void Apply(std::span<const Key<Record>> keys, Record& record, std::wstring_view line)
 {
     const size_t equals = line.find(L'=');
     const auto key = std::ranges::find_if(keys, [&](const auto& each) { return line.starts_with(each.name); });
@@ -37,8 +37,7 @@ template <class Record> void Apply(std::span<const Key<Record>> keys, Record& re
 }
 } // namespace
 
-namespace CffSections
-{
+namespace CffSections {
 void ParseLine(CFileHeader& record, std::wstring_view line)
 {
     using R = CFileHeader;
@@ -68,11 +67,8 @@ void ParseLine(CDeviceVfd& record, std::wstring_view line)
 {
     using R = CDeviceVfd;
     static const Key<R> keys[] = {
-        {L"VendorName", &R::vendorName, Text},
-        {L"ModelName", &R::modelName, Text},
-        {L"Revision", &R::revision, Text},
-        {L"VersionOD", &R::versionOd},
-        {L"ProfileNumber", &R::profileNumber},
+        {L"VendorName", &R::vendorName, Text}, {L"ModelName", &R::modelName, Text},   {L"Revision", &R::revision, Text},
+        {L"VersionOD", &R::versionOd},         {L"ProfileNumber", &R::profileNumber},
     };
     Apply<R>(keys, record, line);
 }
@@ -158,7 +154,8 @@ void ParseLine(CNmRestrictions& record, std::wstring_view line)
         {L"SlotTime", &R::slotTime},
         {L"MaxDlsapAddressSupported", &R::maxDlsapAddressSupported},
         {L"MaxDlcepAddressSupported", &R::maxDlcepAddressSupported},
-        {L"DlcepDeliveryFeaturesSupported", &R::dlcepDeliveryFeaturesSupported, KeywordsOrNumber{kDlcepDeliveryFeatures}},
+        {L"DlcepDeliveryFeaturesSupported", &R::dlcepDeliveryFeaturesSupported,
+         KeywordsOrNumber{kDlcepDeliveryFeatures}},
         {L"MaxEntries", &R::maxEntries},
         {L"NumPermanentEntries", &R::numPermanentEntries},
         {L"DynamicsSupportedFlag", &R::dynamicsSupportedFlag, Flag},

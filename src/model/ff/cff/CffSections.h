@@ -6,8 +6,7 @@
 
 #include <string_view>
 
-namespace CffSections
-{
+namespace CffSections {
 void ParseLine(CFileHeader& record, std::wstring_view line);
 void ParseLine(CDeviceHeader& record, std::wstring_view line);
 void ParseLine(CDeviceVfd& record, std::wstring_view line);

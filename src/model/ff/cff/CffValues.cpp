@@ -11,10 +11,8 @@ using CStringUtilities::Contains;
 using CStringUtilities::ToLower;
 using CStringUtilities::Trim;
 
-namespace CffValues
-{
-namespace
-{
+namespace CffValues {
+namespace {
 int RadixOf(std::wstring_view number)
 {
     return Contains(number, L"0x") || Contains(number, L"0X") ? 16 : 10;
@@ -30,8 +28,7 @@ std::optional<uint32_t> Find(CffKeywords::Table table, std::wstring_view keyword
 KeywordSum AddUp(CffKeywords::Table table, std::wstring_view list)
 {
     KeywordSum result;
-    for (const auto token : std::views::split(list, L'+'))
-    {
+    for (const auto token : std::views::split(list, L'+')) {
         if (token.empty())
             continue;
         const auto value = Find(table, Trim(std::wstring_view(token.begin(), token.end())));

@@ -7,8 +7,7 @@
 
 #include <concepts>
 
-namespace CffValues
-{
+namespace CffValues {
 struct KeywordSum
 {
     uint32_t sum = 0;
@@ -42,7 +41,8 @@ struct Keywords
 {
     CffKeywords::Table table;
 
-    template <std::unsigned_integral T> void operator()(T& field, std::wstring_view value) const
+    template <std::unsigned_integral T>
+    void operator()(T& field, std::wstring_view value) const
     {
         field += static_cast<T>(AddUp(table, value).sum);
     }
@@ -53,7 +53,8 @@ struct KeywordsOrNumber
 {
     CffKeywords::Table table;
 
-    template <std::unsigned_integral T> void operator()(T& field, std::wstring_view value) const
+    template <std::unsigned_integral T>
+    void operator()(T& field, std::wstring_view value) const
     {
         const KeywordSum list = AddUp(table, value);
         if (list.allKnown)

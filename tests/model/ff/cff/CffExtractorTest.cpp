@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 CCffExtractor Parsed(std::wstring_view text)
 {
     CCffExtractor cff;
@@ -27,7 +26,8 @@ TEST(CffLines, CommentsGoAndContinuedLinesAreJoined)
                            L"D = \"c:\\dd\"\n"
                            L"E = \"first \\\r\n"
                            L"     second // kept\" // gone\n"
-                           L"F = " + longValue + L"\nG = last \\"),
+                           L"F = " +
+                           longValue + L"\nG = last \\"),
               (std::vector<std::wstring>{L"[File Header]", L"A=\"http://x\"", L"B=1/2", L"C=one + two", L"D=\"c:\\dd\"",
                                          L"E=\"first second // kept\"", L"F=" + longValue, L"G=last"}));
 }
