@@ -7,6 +7,11 @@ as_root() {
     if ((EUID == 0)); then "$@"; else sudo "$@"; fi
 }
 
+require_wine32() {
+    dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
+    require_packages wine32:i386
+}
+
 require_packages() {
     local package missing=()
     for package; do

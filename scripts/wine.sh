@@ -17,9 +17,11 @@ start_display() {
     export DISPLAY=:$number
 }
 
-# start_wine PRESET: starts Wine and registers the libraries of build/PRESET/dist.
+# start_wine PRESET: starts Wine and registers the libraries of build/PRESET/dist. DTM_PREFIX names another prefix.
 start_wine() {
-    export WINEPREFIX=$PWD/build/wine WINELOADER=/usr/lib/wine/wine64 WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
+    export WINEPREFIX=${DTM_PREFIX:-$PWD/build/$1/wine} WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
+    export WINEARCH=win64 WINELOADER=/usr/lib/wine/wine64
+    [[ $1 != x86 ]] || WINEARCH=win32 WINELOADER=/usr/lib/wine/wine
     # No download prompts, and a crash ends its process instead of waiting in a dialog.
     export WINEDLLOVERRIDES="mscoree=;mshtml=;winedbg.exe=;winemenubuilder.exe="
     wine_log=$WINEPREFIX.log
