@@ -13,8 +13,6 @@
 #include <string>
 #include <string_view>
 
-class _com_error;
-
 class CBaseException : public std::exception
 {
 public:

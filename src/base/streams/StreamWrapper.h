@@ -5,8 +5,6 @@
 #include "platform/Windows.h"
 #include "platform/com/ComPtr.h"
 
-#include <comdef.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>

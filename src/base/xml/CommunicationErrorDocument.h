@@ -1,11 +1,13 @@
 // The document with which FDT answers a communication request that failed. Any thread that has entered COM.
 #pragma once
 
+#include "base/text/FdtEnums.h"
+
 #include <string>
 #include <string_view>
 
-// `kind` is FDT's name of the error ("abort", "timeout", ...). An empty error code or descriptor is left out.
-std::wstring CreateCommunicationErrorDocument(std::wstring_view kind, std::wstring_view tag,
+// An empty error code or descriptor is left out.
+std::wstring CreateCommunicationErrorDocument(FdtCommunicationError kind, std::wstring_view tag,
                                               std::wstring_view errorCode = {}, std::wstring_view descriptor = {},
                                               std::wstring_view rootNamespace = {});
 // Throws InvalidXml for a text that is not XML.

@@ -73,7 +73,8 @@ public:
     CXMLNode AppendElement(std::wstring_view name) const;
     CXMLNode AppendElement(std::wstring_view name, std::wstring_view namespaceUri) const;
 
-    // These move the child, also out of another document, and return it. An empty `before` appends.
+    // These move the child, also out of another document. An empty `before` appends. Go on with the handle that they
+    // return: a child that had a parent arrives as a copy.
     CXMLNode AppendChild(const CXMLNode& child) const;
     CXMLNode InsertBefore(const CXMLNode& child, const CXMLNode& before) const;
     // Takes the node out of its parent.
