@@ -7,7 +7,7 @@ TEST(FdtEnums, NumbersMatchTheirTexts)
     EXPECT_EQ(CommunicationErrorToString(FdtCommunicationError{11}), L"sequenceTimeExpired");
     EXPECT_EQ(ApplicationIdToString(FdtApplicationId{16}), L"fdtNetworkManagement");
     EXPECT_EQ(DataTypeToString(FdtDataType{20}), L"dtmSpecific");
-    EXPECT_EQ(StringToLogLevel(L"LOG_LEVEL_LIBRARY_TRACE"), LogLevel{5});
+    EXPECT_EQ(StringToLogLevel(L"LOG_LEVEL_LIBRARY_TRACE"), ELogLevel{5});
     EXPECT_EQ(ButtonToString(FdtDefaultButton{0}), L"buttonAbort");
     EXPECT_EQ(StringToButton(L"buttonAbort"), FdtButtonResult{1});
 }

@@ -30,7 +30,7 @@ std::vector<uint8_t> ReadWholeFile(const std::wstring& path)
         const auto number = static_cast<EError>(GetLastError());
         throw CBaseException(number);
     };
-    const FileHandle file = OpenFileHandle(path, GENERIC_READ, 0, OPEN_EXISTING);
+    const UniqueHandle file = OpenFileHandle(path, GENERIC_READ, 0, OPEN_EXISTING);
     LARGE_INTEGER size{};
     if (!file || !GetFileSizeEx(file.get(), &size))
         fail();

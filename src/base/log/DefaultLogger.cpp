@@ -1,6 +1,6 @@
 #include "base/log/DefaultLogger.h"
 
-#include "base/text/EnumTexts.h"
+#include "base/text/FdtEnums.h"
 #include "base/text/Format.h"
 #include "base/text/NumberParser.h"
 #include "base/text/StringUtilities.h"
@@ -8,20 +8,12 @@
 
 namespace {
 
-constexpr EnumText<ELogLevel> kLevelNames[] = {
-    {ELogLevel::Error, L"LOG_LEVEL_ERROR"},
-    {ELogLevel::Warning, L"LOG_LEVEL_WARNING"},
-    {ELogLevel::Info, L"LOG_LEVEL_INFO"},
-    {ELogLevel::Trace, L"LOG_LEVEL_TRACE"},
-    {ELogLevel::LibraryTrace, L"LOG_LEVEL_LIBRARY_TRACE"},
-};
-
 ELogLevel ParseLevel(std::wstring_view text)
 {
     const ELogLevel number{TryParseNumber<int>(text).value_or(0)};
     if (number >= ELogLevel::Error && number <= ELogLevel::LibraryTrace)
         return number;
-    return TextToEnum(kLevelNames, text, ELogLevel::Error);
+    return StringToLogLevel(text);
 }
 
 std::wstring EntryPrefix()
@@ -32,7 +24,7 @@ std::wstring EntryPrefix()
                   now.wMinute, now.wSecond, now.wMilliseconds, GetCurrentThreadId());
 }
 
-FileHandle OpenLogFile(const std::wstring& path, bool truncate)
+UniqueHandle OpenLogFile(const std::wstring& path, bool truncate)
 {
     // With append access alone every write goes to the end, even when a second frame process shares the file.
     constexpr DWORD kSharing = FILE_SHARE_READ | FILE_SHARE_WRITE;

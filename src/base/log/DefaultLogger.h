@@ -19,7 +19,7 @@ public:
 
 private:
     std::mutex m_mutex;
-    FileHandle m_file;
+    UniqueHandle m_file;
     std::atomic<bool> m_enabled = false;
     std::atomic<ELogLevel> m_level = ELogLevel::Warning;
 };

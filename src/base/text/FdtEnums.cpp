@@ -77,12 +77,12 @@ constexpr EnumText<FdtRequestResult> kRequestResultTexts[] = {
     {FdtRequestResult::Ok, L"ok"},
 };
 
-constexpr EnumText<LogLevel> kLogLevelTexts[] = {
-    {LogLevel::Error, L"LOG_LEVEL_ERROR"},
-    {LogLevel::Warning, L"LOG_LEVEL_WARNING"},
-    {LogLevel::Info, L"LOG_LEVEL_INFO"},
-    {LogLevel::Trace, L"LOG_LEVEL_TRACE"},
-    {LogLevel::LibraryTrace, L"LOG_LEVEL_LIBRARY_TRACE"},
+constexpr EnumText<ELogLevel> kLogLevelTexts[] = {
+    {ELogLevel::Error, L"LOG_LEVEL_ERROR"},
+    {ELogLevel::Warning, L"LOG_LEVEL_WARNING"},
+    {ELogLevel::Info, L"LOG_LEVEL_INFO"},
+    {ELogLevel::Trace, L"LOG_LEVEL_TRACE"},
+    {ELogLevel::LibraryTrace, L"LOG_LEVEL_LIBRARY_TRACE"},
 };
 
 constexpr EnumText<FdtVersionId> kVersionIdTexts[] = {
@@ -321,9 +321,9 @@ FdtRequestResult StringToRequestResult(std::wstring_view text)
     return TextToEnum(kRequestResultTexts, text, FdtRequestResult::NotSupported);
 }
 
-LogLevel StringToLogLevel(std::wstring_view text)
+ELogLevel StringToLogLevel(std::wstring_view text)
 {
-    return TextToEnum(kLogLevelTexts, text, LogLevel::Error);
+    return TextToEnum(kLogLevelTexts, text, ELogLevel::Error);
 }
 
 std::wstring FdtVersionToString(FdtVersionId value)

@@ -2,6 +2,8 @@
 // text and an unknown text the first value, unless a comment names another answer. Any thread may call them.
 #pragma once
 
+#include "base/log/Logger.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -110,15 +112,7 @@ enum class FdtRequestResult : int32_t
 };
 FdtRequestResult StringToRequestResult(std::wstring_view text);
 
-enum class LogLevel : int32_t
-{
-    Error = 1,
-    Warning,
-    Info,
-    Trace,
-    LibraryTrace,
-};
-LogLevel StringToLogLevel(std::wstring_view text);
+ELogLevel StringToLogLevel(std::wstring_view text);
 
 enum class FdtVersionId : int32_t
 {

@@ -8,10 +8,7 @@
 // A handle may be empty, as after a query that found nothing. Using an empty one throws the COM error E_POINTER.
 #pragma once
 
-#include "platform/Windows.h"
-#include "platform/com/ComPtr.h"
-
-#include <msxml2.h>
+#include "base/xml/Msxml.h"
 
 #include <optional>
 #include <string>
