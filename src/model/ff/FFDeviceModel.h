@@ -33,6 +33,9 @@ public:
     // Runs once. The description is used again for the working copies of methods, so it must stay.
     void InitializeModel(const FFModelSetup& setup, IFFDeviceDescription& description);
 
+    // Raises NotInitialized before InitializeModel.
+    IDtmContext& GetDTMBase() const;
+
     // Null until InitializeModel has created the service.
     CFFCommunicationService* GetFFCommunication() const;
     CFFExportService* GetFFExportService() const;

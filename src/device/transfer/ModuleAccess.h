@@ -1,0 +1,47 @@
+// The module's parameters as the transfers see them: reads and writes between the device and the online memory, and
+// copies between the two memories. Reads and writes run on the worker; they raise what the communication raises and
+// return false when the device refuses.
+#pragma once
+
+#include "model/ff/FFView.h"
+
+class CKWZFFDeviceModel;
+class IVirtualMemory;
+
+// What the views of the module's blocks carry.
+enum class EView : uint16_t
+{
+    Alarms = 1,       // in the resource block: the active field diagnostics
+    Measurements = 3, // with the modes
+    Limits = 4,       // in the resource block: the identity and the field-diagnostics settings
+};
+
+class CModuleAccess
+{
+public:
+    explicit CModuleAccess(CKWZFFDeviceModel& model) : m_model(model) {}
+
+    CKWZFFDeviceModel& GetModel() const { return m_model; }
+    IVirtualMemory& Online() const;
+    IVirtualMemory& Offline() const;
+
+    // The identifier may name a whole record; a block is named by its index in the object dictionary.
+    bool Read(ParameterId id) const;
+    bool Write(ParameterId id) const;
+    bool ReadView(uint16_t block, EView view) const;
+    bool WriteView(uint16_t block, EView view, const CFFView::ParameterHandler& confirmed) const;
+    // Reads nothing unless the module is of the Strale edition.
+    bool ReadFieldDiagnostics() const;
+
+    // An integer or enumeration in the online memory. Setting one is no edit, so it leaves no audit event.
+    uint32_t GetValue(ParameterId id) const;
+    void SetValue(ParameterId id, uint32_t value) const;
+
+    // Alarms are no settings: they go into the data set without making it look edited.
+    void CopyAlarmsToOffline(unsigned uiBlock) const;
+    // The online value becomes an edit of the data set that is not applied yet.
+    void CopyToOfflineEdit(ParameterId id) const;
+
+private:
+    CKWZFFDeviceModel& m_model;
+};
