@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <optional>
+#include <source_location>
 
 class IDTMStatus;
 
@@ -47,7 +48,7 @@ public:
     // The element's document; empty while unbound.
     CXMLNode GetDocument() const;
     // The element itself: clone it before it goes into another document.
-    const CXMLNode& GetNode() const;
+    const CXMLNode& GetNode(std::source_location caller = std::source_location::current()) const;
     bool IsEqual(const CDeviceType& other) const;
 
     std::wstring GetVerInfo_Name() const; // throws InvalidXPath when it is missing

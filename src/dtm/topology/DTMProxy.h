@@ -4,6 +4,8 @@
 
 #include "dtm/frame/IContainerServices.h"
 
+#include <source_location>
+
 class CBusInformation;
 class CDTMParameterDocument;
 
@@ -26,7 +28,7 @@ public:
     void SetBusInformation(const CBusInformation& information);
 
 private:
-    ComPtr<IDtmParameter> GetParameterInterface();
+    ComPtr<IDtmParameter> GetParameterInterface(std::source_location caller = std::source_location::current());
 
     IContainerServices& m_container;
     std::wstring m_systemTag;
