@@ -54,7 +54,8 @@ CXMLNode CBrandingManager::GetDeviceIdentInformation(std::wstring_view deviceTyp
     const std::scoped_lock lock(m_mutex);
     CXMLNode identification;
     GuardLog([&] {
-        const CXMLNode deviceType = m_document ? m_document.SelectWhere(kDeviceTypes, L"name", deviceTypeName) : CXMLNode();
+        const CXMLNode deviceType =
+            m_document ? m_document.SelectWhere(kDeviceTypes, L"name", deviceTypeName) : CXMLNode();
         if (!deviceType)
             return;
         for (const CXMLNode& root : deviceType.SelectAll(L"DTMDeviceIdentInfoXML/FDT"))
@@ -105,7 +106,8 @@ std::wstring CBrandingManager::GetPath(std::optional<std::wstring_view> deviceTy
         return {};
     std::wstring path;
     const auto find = [&] {
-        const CXMLNode start = deviceTypeName ? m_document.SelectWhere(kDeviceTypes, L"name", *deviceTypeName) : m_document;
+        const CXMLNode start =
+            deviceTypeName ? m_document.SelectWhere(kDeviceTypes, L"name", *deviceTypeName) : m_document;
         if (!start)
             throw CBaseException(EError::InvalidXPath,
                                  Format(L"%s[@name='%s']/%s", kDeviceTypes, *deviceTypeName, query));

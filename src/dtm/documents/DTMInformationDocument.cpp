@@ -18,8 +18,10 @@ using Version = CDTMInformationDocument::Version;
 
 constexpr std::wstring_view kDeviceTypes = L"//DtmDeviceTypes/fdt:DtmDeviceType";
 
-constexpr std::pair<std::wstring_view, uint32_t Version::*> kVersionAttributes[] = {
-    {L"major", &Version::major}, {L"minor", &Version::minor}, {L"release", &Version::release}, {L"build", &Version::build}};
+constexpr std::pair<std::wstring_view, uint32_t Version::*> kVersionAttributes[] = {{L"major", &Version::major},
+                                                                                    {L"minor", &Version::minor},
+                                                                                    {L"release", &Version::release},
+                                                                                    {L"build", &Version::build}};
 
 } // namespace
 

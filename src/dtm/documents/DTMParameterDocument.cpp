@@ -72,7 +72,8 @@ void FillChannelInformation(const ComPtr<IChannelConfiguration>& channel, const 
     if (!supported.empty()) {
         const CXMLNode categories = information.AppendElement(L"fdt:BusCategories");
         for (const CXMLNode& category : supported)
-            categories.AppendElement(L"fdt:BusCategory").SetAttribute(L"busCategory", category.Attribute(L"busCategory"));
+            categories.AppendElement(L"fdt:BusCategory")
+                .SetAttribute(L"busCategory", category.Attribute(L"busCategory"));
     }
     const CXMLNode modeList = information.AppendElement(L"fdt:ChannelModes");
     for (size_t bit = 0; bit < std::size(kChannelModes); ++bit)

@@ -20,9 +20,9 @@ using CXMLUtilities::GetNodeValue;
 namespace {
 
 // The children of a device type in the order of the schema.
-constexpr std::wstring_view kChildOrder[] = {
-    L"fdt:VersionInformation", L"fdt:SupportedLanguages", L"fdt:BusCategories",     L"fdt:DeviceIcon",
-    L"fdt:DtmDocuments",       L"fdt:DeviceBitmap",       L"fdt:ClassificationIds", L"fdt:DataSetFormats"};
+constexpr std::wstring_view kChildOrder[] = {L"fdt:VersionInformation", L"fdt:SupportedLanguages", L"fdt:BusCategories",
+                                             L"fdt:DeviceIcon",         L"fdt:DtmDocuments",       L"fdt:DeviceBitmap",
+                                             L"fdt:ClassificationIds",  L"fdt:DataSetFormats"};
 
 struct DocumentContent
 {
@@ -188,7 +188,8 @@ void CDeviceType::SetVersionInfo(std::wstring_view name, std::wstring_view vendo
     const CXMLNode& element = GetNode();
     GuardRethrow([&] {
         const CXMLNode existing = element.Select(L"./fdt:VersionInformation");
-        WriteVersionInformation(existing ? existing : AddFirst(element, L"fdt:VersionInformation"), name, vendor, version, date);
+        WriteVersionInformation(existing ? existing : AddFirst(element, L"fdt:VersionInformation"), name, vendor,
+                                version, date);
     });
     m_modified = true;
 }
@@ -282,7 +283,8 @@ std::wstring CDeviceType::ExtractSupportedProtocols() const
 
 std::wstring CDeviceType::ExtractRequiredProtocols()
 {
-    auto required = GetNode().SelectAll(L".//fdt:BusCategory[fdt:CommunicationTypeEntry/@communicationType='required']");
+    auto required =
+        GetNode().SelectAll(L".//fdt:BusCategory[fdt:CommunicationTypeEntry/@communicationType='required']");
     for (const CXMLNode& unmarked : m_element.SelectAll(L".//fdt:BusCategory[not(fdt:CommunicationTypeEntry)]")) {
         AddCommunicationType(unmarked, FdtProtocolRequirement::Required);
         required.push_back(unmarked);
@@ -373,7 +375,8 @@ std::optional<DtmDocument> CDeviceType::GetDtmDocument(FdtDocumentClassification
         const bool anyLanguage = languageId == 0 || !element.Select(L".//fdt:DtmDocument[@documentLanguageId]");
         const auto entries = element.SelectAll(L".//fdt:DtmDocument");
         const auto entry = std::ranges::find_if(entries, [&](const CXMLNode& candidate) {
-            return candidate.FindAttribute(L"documentClassification") == DocumentClassificationToString(classification) &&
+            return candidate.FindAttribute(L"documentClassification") ==
+                       DocumentClassificationToString(classification) &&
                    (anyLanguage || candidate.Attribute(L"documentLanguageId") == std::to_wstring(languageId));
         });
         if (entry != entries.end())

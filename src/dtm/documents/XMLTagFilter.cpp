@@ -29,7 +29,9 @@ constexpr std::wstring_view kNewClassificationIds[] = {
 class CEditor
 {
 public:
-    CEditor(const IDTMStatus& status, std::wstring_view documentKind) : m_tag(status.GetLogSource()), m_kind(documentKind) {}
+    CEditor(const IDTMStatus& status, std::wstring_view documentKind)
+        : m_tag(status.GetLogSource()), m_kind(documentKind)
+    {}
 
     void RemoveXMLAttribute(const CXMLNode& element, std::wstring_view name, ELogLevel level = ELogLevel::Info) const
     {
@@ -116,7 +118,8 @@ void DemoteStandardFunctions(const CEditor& editor, const CXMLNode& document, st
 void KeepOneIcon(const CEditor& editor, const CXMLNode& deviceType)
 {
     const auto icons = deviceType.SelectAll(L".//fdt:DeviceIcon");
-    auto kept = std::ranges::find_if(icons, [](const CXMLNode& icon) { return !icon.FindAttribute(L"deviceGraphicState"); });
+    auto kept =
+        std::ranges::find_if(icons, [](const CXMLNode& icon) { return !icon.FindAttribute(L"deviceGraphicState"); });
     if (kept == icons.end() && !icons.empty()) {
         kept = icons.begin();
         editor.RemoveXMLAttribute(*kept, L"deviceGraphicState");

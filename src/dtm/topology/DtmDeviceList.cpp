@@ -7,7 +7,8 @@ void CDtmDeviceList::LoadFromXML(std::wstring_view text)
 {
     Clear();
     m_document = GetXMLLoader().LoadFromString(text, true, {{L"devList", L"x-schema:DTMDeviceListSchema.xml"}});
-    for (const CXMLNode& element : m_document.SelectAll(L"/FDT/DeviceList/Device|/devList:FDT/devList:DeviceList/devList:Device"))
+    for (const CXMLNode& element :
+         m_document.SelectAll(L"/FDT/DeviceList/Device|/devList:FDT/devList:DeviceList/devList:Device"))
         AddDtmDevice({element});
 }
 

@@ -36,7 +36,8 @@ bool CLinkedDTM::ReadChild()
         child.GetBusInformation(parameters);
         const CXMLNode& document = parameters.GetDocument();
         m_tag = CXMLUtilities::GetNodeValue(document, L"//DtmDevice/@fdt:tag", false);
-        m_deviceTypeName = CXMLUtilities::GetNodeValue(document, L"//fdt:DtmDeviceType/fdt:VersionInformation/@name", false);
+        m_deviceTypeName =
+            CXMLUtilities::GetNodeValue(document, L"//fdt:DtmDeviceType/fdt:VersionInformation/@name", false);
         parameters.GetBusInformation(BusInformation());
     });
 }
