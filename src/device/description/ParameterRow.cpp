@@ -117,7 +117,7 @@ std::vector<ParameterId> ObjectRow::GetItems(uint32_t block) const
     return items;
 }
 
-void Append(BlockTable& table, std::initializer_list<ObjectRow> objects)
+void operator+=(BlockTable& table, std::initializer_list<ObjectRow> objects)
 {
     table.insert(table.end(), objects);
 }

@@ -133,4 +133,4 @@ struct ObjectRow
 // In the order of creation, which is the order of the values in a stored data set.
 using BlockTable = std::vector<ObjectRow>;
 
-void Append(BlockTable& table, std::initializer_list<ObjectRow> objects);
+void operator+=(BlockTable& table, std::initializer_list<ObjectRow> objects);

@@ -94,27 +94,27 @@ void AppendIdentityAndCapabilities(BlockTable& table)
                                         L"state_online",  L"state_standby", L"state_failure"};
     const std::vector<EntryKeys> restarts{L"restart_run", L"restart_resource", L"restart_defaults",
                                           L"restart_processor"};
-    Append(table, {
-                      {kState, States(L"RS_STATE", Read, states).NoUnit()},
-                      TestReadWrite(),
-                      {kDdResource, StandardRow(L"DD_RESOURCE", kVisible32, Read).Unprefixed()},
-                      {kManufacturer, Identity(L"MANUFAC_ID", kEnum32, kManufacturerId, L"mfr_id_help")},
-                      {kDeviceType, Identity(L"DEV_TYPE", kEnum16, kDeviceTypeCode, L"blank")},
-                      {kDeviceRevision, StandardRow(L"DEV_REV", kUInt8, Read)},
-                      {kDdRevision, StandardRow(L"DD_REV", kUInt8, Read)},
-                      GrantDeny(),
-                      {kHardwareTypes, StandardRow(L"HARD_TYPES", kBits16, Read).Entries(hardware)},
-                      {kRestart, States(L"RESTART", ReadWrite, restarts).NoUnit()},
-                      {kFeatures, StandardRow(L"FEATURES", kBits16, Read).Entries(features)},
-                      {kFeatureSelection, StandardRow(L"FEATURE_SEL", kBits16, ReadWrite).Entries(features)},
-                      {kCycleType, StandardRow(L"CYCLE_TYPE", kBits16, Read).Entries(cycles)},
-                      {kCycleSelection, StandardRow(L"CYCLE_SEL", kBits16, ReadWrite).Entries(cycles)},
-                      {kMinCycleTime, StandardRow(L"MIN_CYCLE_T", kUInt32, Read).OwnUnit()},
-                      {kMemorySize, StandardRow(L"MEMORY_SIZE", kUInt16, Read).Unit(L"kilobytes")},
-                      {kNvCycleTime, StandardRow(L"NV_CYCLE_T", kUInt32, Read).OwnUnit()},
-                      {kFreeSpace, StandardRow(L"FREE_SPACE", kFloat.Within(0, 100), Read).Unit(L"percent")},
-                      {kFreeTime, StandardRow(L"FREE_TIME", kFloat.Within(0, 100), Read).Unit(L"percent")},
-                  });
+    table += {
+        {kState, States(L"RS_STATE", Read, states).NoUnit()},
+        TestReadWrite(),
+        {kDdResource, StandardRow(L"DD_RESOURCE", kVisible32, Read).Unprefixed()},
+        {kManufacturer, Identity(L"MANUFAC_ID", kEnum32, kManufacturerId, L"mfr_id_help")},
+        {kDeviceType, Identity(L"DEV_TYPE", kEnum16, kDeviceTypeCode, L"blank")},
+        {kDeviceRevision, StandardRow(L"DEV_REV", kUInt8, Read)},
+        {kDdRevision, StandardRow(L"DD_REV", kUInt8, Read)},
+        GrantDeny(),
+        {kHardwareTypes, StandardRow(L"HARD_TYPES", kBits16, Read).Entries(hardware)},
+        {kRestart, States(L"RESTART", ReadWrite, restarts).NoUnit()},
+        {kFeatures, StandardRow(L"FEATURES", kBits16, Read).Entries(features)},
+        {kFeatureSelection, StandardRow(L"FEATURE_SEL", kBits16, ReadWrite).Entries(features)},
+        {kCycleType, StandardRow(L"CYCLE_TYPE", kBits16, Read).Entries(cycles)},
+        {kCycleSelection, StandardRow(L"CYCLE_SEL", kBits16, ReadWrite).Entries(cycles)},
+        {kMinCycleTime, StandardRow(L"MIN_CYCLE_T", kUInt32, Read).OwnUnit()},
+        {kMemorySize, StandardRow(L"MEMORY_SIZE", kUInt16, Read).Unit(L"kilobytes")},
+        {kNvCycleTime, StandardRow(L"NV_CYCLE_T", kUInt32, Read).OwnUnit()},
+        {kFreeSpace, StandardRow(L"FREE_SPACE", kFloat.Within(0, 100), Read).Unit(L"percent")},
+        {kFreeTime, StandardRow(L"FREE_TIME", kFloat.Within(0, 100), Read).Unit(L"percent")},
+    };
 }
 
 void AppendFaultsAndAlarms(BlockTable& table)
@@ -122,26 +122,25 @@ void AppendFaultsAndAlarms(BlockTable& table)
     const EntryKeys isClear(L"clear_faultstate", L"clear_faultstate_off_help");
     const EntryKeys isActive(L"active", L"active_faultstate_help");
     const EntryKeys off(L"off", L"clear_faultstate_off_help");
-    Append(table,
-           {
-               {kShedRemoteCascade, StandardRow(L"SHED_RCAS", kUInt32, ReadWrite).OwnUnit()},
-               {kShedRemoteOut, StandardRow(L"SHED_ROUT", kUInt32, ReadWrite).OwnUnit()},
-               {kFaultState, States(L"FAULT_STATE", Read, {isClear, isActive})},
-               {kSetFaultState, States(L"SET_FSTATE", ReadWrite, {L"faultstate_off", L"faultstate_set"}).NoUnit()},
-               {kClearFaultState, States(L"CLR_FSTATE", ReadWrite, {off, L"clear_faultstate"})},
-               {kMaxNotify, StandardRow(L"MAX_NOTIFY", kUInt8, Read)},
-               {kLimitNotify, StandardRow(L"LIM_NOTIFY", kUInt8, ReadWrite)},
-               {kConfirmTime, StandardRow(L"CONFIRM_TIME", kUInt32, ReadWrite).OwnUnit()},
-               {kWriteLock, States(L"WRITE_LOCK", ReadWrite, {L"write_not_locked", L"write_locked"}).NoUnit()},
-               UpdateEvent(kUpdateEvent),
-               BlockAlarm(kBlockAlarm),
-               AlarmSummary(),
-               {kAcknowledgeOption, StandardRow(L"ACK_OPTION", kBits16, ReadWrite).Entries(SummaryBits(L"disab"))},
-               {kWritePriority, StandardRow(L"WRITE_PRI", kUInt8.Within(0, 15), ReadWrite)},
-               Alarm(kWriteAlarm, L"WRITE_ALM",
-                     Row(L"VALUE", kEnum8, Read).Label(L"discrete_value").Entries(DiscreteStates())),
-               {kItkVersion, StandardRow(L"ITK_VER", kUInt16, Read)},
-           });
+    table += {
+        {kShedRemoteCascade, StandardRow(L"SHED_RCAS", kUInt32, ReadWrite).OwnUnit()},
+        {kShedRemoteOut, StandardRow(L"SHED_ROUT", kUInt32, ReadWrite).OwnUnit()},
+        {kFaultState, States(L"FAULT_STATE", Read, {isClear, isActive})},
+        {kSetFaultState, States(L"SET_FSTATE", ReadWrite, {L"faultstate_off", L"faultstate_set"}).NoUnit()},
+        {kClearFaultState, States(L"CLR_FSTATE", ReadWrite, {off, L"clear_faultstate"})},
+        {kMaxNotify, StandardRow(L"MAX_NOTIFY", kUInt8, Read)},
+        {kLimitNotify, StandardRow(L"LIM_NOTIFY", kUInt8, ReadWrite)},
+        {kConfirmTime, StandardRow(L"CONFIRM_TIME", kUInt32, ReadWrite).OwnUnit()},
+        {kWriteLock, States(L"WRITE_LOCK", ReadWrite, {L"write_not_locked", L"write_locked"}).NoUnit()},
+        UpdateEvent(kUpdateEvent),
+        BlockAlarm(kBlockAlarm),
+        AlarmSummary(),
+        {kAcknowledgeOption, StandardRow(L"ACK_OPTION", kBits16, ReadWrite).Entries(SummaryBits(L"disab"))},
+        {kWritePriority, StandardRow(L"WRITE_PRI", kUInt8.Within(0, 15), ReadWrite)},
+        Alarm(kWriteAlarm, L"WRITE_ALM",
+              Row(L"VALUE", kEnum8, Read).Label(L"discrete_value").Entries(DiscreteStates())),
+        {kItkVersion, StandardRow(L"ITK_VER", kUInt16, Read)},
+    };
 }
 
 void AppendIdentification(BlockTable& table)

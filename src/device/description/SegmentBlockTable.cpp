@@ -44,26 +44,26 @@ EntryList MonitoringStates()
 
 void AppendSegmentValues(BlockTable& table)
 {
-    Append(table, {
-                      {kMonitoringStatus, Row(L"MONITORING_STATUS", kEnum8, Read).Entries(MonitoringStates())},
-                      {kTag, Row(L"SEGMENT_TAG", kVisible32, ReadWrite).Unprefixed()},
-                      {kVoltage, Row(L"SEGMENT_VOLTAGE", kFloat, Read).OwnUnit()},
-                      {kAvgLfNoise, Level(L"AVG_LF_NOISE")},
-                      {kAvgFfNoise, Level(L"AVG_FF_NOISE")},
-                      {kAvgHfNoise, Level(L"AVG_HF_NOISE")},
-                      {kPeakLfNoise, Level(L"PEAK_LF_NOISE")},
-                      {kPeakFfNoise, Level(L"PEAK_FF_NOISE")},
-                      {kPeakHfNoise, Level(L"PEAK_HF_NOISE")},
-                      {kLiveDeviceCount, Row(L"LIVE_DEVICE_COUNT", kUInt8.Within(0, kDevicesPerSegment), Read)},
-                      {kLasTag, Row(L"LAS_DEVICE_TAG", kVisible32, Read).Unprefixed()},
-                      {kLasAddress, Address(L"LAS_DEVICE_ADDRESS")},
-                      {kLasSignalLevel, Level(L"LAS_SIGNAL_LEVEL")},
-                      {kLowestSignalTag, Row(L"LOWEST_SIGNAL_DEVICE_TAG", kVisible32, Read).Unprefixed()},
-                      {kLowestSignalAddress, Address(L"LOWEST_SIGNAL_DEVICE_ADDRESS")},
-                      {kLowestSignalLevel, Level(L"LOWEST_SIGNAL_LEVEL")},
-                      {kRetransmissions, Row(L"RETRANSMISSIONS", kUInt16, Read)},
-                      {kRetransmissionRate, Rate(L"RETRANSMISSION_RATE", Read)},
-                  });
+    table += {
+        {kMonitoringStatus, Row(L"MONITORING_STATUS", kEnum8, Read).Entries(MonitoringStates())},
+        {kTag, Row(L"SEGMENT_TAG", kVisible32, ReadWrite).Unprefixed()},
+        {kVoltage, Row(L"SEGMENT_VOLTAGE", kFloat, Read).OwnUnit()},
+        {kAvgLfNoise, Level(L"AVG_LF_NOISE")},
+        {kAvgFfNoise, Level(L"AVG_FF_NOISE")},
+        {kAvgHfNoise, Level(L"AVG_HF_NOISE")},
+        {kPeakLfNoise, Level(L"PEAK_LF_NOISE")},
+        {kPeakFfNoise, Level(L"PEAK_FF_NOISE")},
+        {kPeakHfNoise, Level(L"PEAK_HF_NOISE")},
+        {kLiveDeviceCount, Row(L"LIVE_DEVICE_COUNT", kUInt8.Within(0, kDevicesPerSegment), Read)},
+        {kLasTag, Row(L"LAS_DEVICE_TAG", kVisible32, Read).Unprefixed()},
+        {kLasAddress, Address(L"LAS_DEVICE_ADDRESS")},
+        {kLasSignalLevel, Level(L"LAS_SIGNAL_LEVEL")},
+        {kLowestSignalTag, Row(L"LOWEST_SIGNAL_DEVICE_TAG", kVisible32, Read).Unprefixed()},
+        {kLowestSignalAddress, Address(L"LOWEST_SIGNAL_DEVICE_ADDRESS")},
+        {kLowestSignalLevel, Level(L"LOWEST_SIGNAL_LEVEL")},
+        {kRetransmissions, Row(L"RETRANSMISSIONS", kUInt16, Read)},
+        {kRetransmissionRate, Rate(L"RETRANSMISSION_RATE", Read)},
+    };
 }
 
 void AppendDeviceData(BlockTable& table)
@@ -92,20 +92,20 @@ void AppendAlarmsAndSegmentLimits(BlockTable& table)
         Row(L"LIVE_DEVICE_COUNT_HIGH_LIMIT", kUInt8, ReadWrite),
         Row(L"LIVE_DEVICE_COUNT_LOW_LIMIT", kUInt8, ReadWrite),
     };
-    Append(table, {
-                      {kAlarms, Row(L"SEGMENT_ALARMS", kBits32, Read).OwnBits(0x00000800, 0x80000000)},
-                      {kDeviceAlarms, L"DEVICE_ALARMS", std::move(deviceAlarms)},
-                      {kAcknowledge, TriggerWord(L"LATCHING_ALARM_ACKNOWLEDGE", ReadWrite)},
-                      {kAcknowledgeRequired, TriggerWord(L"ALARM_ACKNOWLEDGE_REQUIRED", Read)},
-                      {kVoltageLimits, L"SEGMENT_VOLTAGE_LIMITS", AllLimits(L"SEGMENT_VOLTAGE", kFloat)},
-                      NoiseLimits(kAvgLfNoiseLimits, L"AVG_LF_NOISE"),
-                      NoiseLimits(kAvgFfNoiseLimits, L"AVG_FF_NOISE"),
-                      NoiseLimits(kAvgHfNoiseLimits, L"AVG_HF_NOISE"),
-                      NoiseLimits(kPeakLfNoiseLimits, L"PEAK_LF_NOISE"),
-                      NoiseLimits(kPeakFfNoiseLimits, L"PEAK_FF_NOISE"),
-                      NoiseLimits(kPeakHfNoiseLimits, L"PEAK_HF_NOISE"),
-                      {kLiveDeviceCountLimits, L"LIVE_DEVICE_COUNT_LIMITS", std::move(countLimits)},
-                  });
+    table += {
+        {kAlarms, Row(L"SEGMENT_ALARMS", kBits32, Read).OwnBits(0x00000800, 0x80000000)},
+        {kDeviceAlarms, L"DEVICE_ALARMS", std::move(deviceAlarms)},
+        {kAcknowledge, TriggerWord(L"LATCHING_ALARM_ACKNOWLEDGE", ReadWrite)},
+        {kAcknowledgeRequired, TriggerWord(L"ALARM_ACKNOWLEDGE_REQUIRED", Read)},
+        {kVoltageLimits, L"SEGMENT_VOLTAGE_LIMITS", AllLimits(L"SEGMENT_VOLTAGE", kFloat)},
+        NoiseLimits(kAvgLfNoiseLimits, L"AVG_LF_NOISE"),
+        NoiseLimits(kAvgFfNoiseLimits, L"AVG_FF_NOISE"),
+        NoiseLimits(kAvgHfNoiseLimits, L"AVG_HF_NOISE"),
+        NoiseLimits(kPeakLfNoiseLimits, L"PEAK_LF_NOISE"),
+        NoiseLimits(kPeakFfNoiseLimits, L"PEAK_FF_NOISE"),
+        NoiseLimits(kPeakHfNoiseLimits, L"PEAK_HF_NOISE"),
+        {kLiveDeviceCountLimits, L"LIVE_DEVICE_COUNT_LIMITS", std::move(countLimits)},
+    };
 }
 
 void AppendDeviceLimits(BlockTable& table)

@@ -75,15 +75,15 @@ BlockTable TransducerHeader(ObjectRow::Index blockRecord)
         Row(L"STATUS", kEnum8, Read).Keys(L"status_label", L"status_contained_help").Entries(StatusValues()),
         Row(L"VALUE", kEnum8, Read).Label(L"discrete_contained").NoUnit().Entries(DiscreteStates()),
     };
-    Append(table, {
-                      UpdateEvent(kUpdateEvent),
-                      BlockAlarm(kBlockAlarm),
-                      Directory(kDirectory, L"TRANSDUCER_DIRECTORY", kUInt16, L"transducer_directory_label"),
-                      {kType, StandardRow(L"TRANSDUCER_TYPE", kEnum16, Read).NoUnit().Entries(TransducerTypes())},
-                      {kError, StandardRow(L"XD_ERROR", kEnum8, Read).Entries(TransducerErrors())},
-                      Directory(kCollectionDirectory, L"COLLECTION_DIRECTORY", kUInt32, L"collection_directory_label"),
-                      {kPrimaryValue, L"PRIMARY_VALUE_D", std::move(primaryValue)},
-                  });
+    table += {
+        UpdateEvent(kUpdateEvent),
+        BlockAlarm(kBlockAlarm),
+        Directory(kDirectory, L"TRANSDUCER_DIRECTORY", kUInt16, L"transducer_directory_label"),
+        {kType, StandardRow(L"TRANSDUCER_TYPE", kEnum16, Read).NoUnit().Entries(TransducerTypes())},
+        {kError, StandardRow(L"XD_ERROR", kEnum8, Read).Entries(TransducerErrors())},
+        Directory(kCollectionDirectory, L"COLLECTION_DIRECTORY", kUInt32, L"collection_directory_label"),
+        {kPrimaryValue, L"PRIMARY_VALUE_D", std::move(primaryValue)},
+    };
     return table;
 }
 
