@@ -175,7 +175,11 @@ void CXMLLoader::CheckNamespace(const CXMLNode& document, std::wstring_view name
     for (const CXMLNode& element : document.SelectAll(L"//*"))
         if (DeclaresNamespace(element, namespaceUri))
             return;
-    throw CBaseException(EError::InvalidXml, namespaceUri);
+    // Wine leaves some declarations out of the attributes, but not out of this collection.
+    ComPtr<IXMLDOMSchemaCollection> used;
+    ComPtr<IXMLDOMDocument2>(document.Document().Get())->get_namespaces(&used);
+    if (std::ranges::count(NamespacesOf(used), namespaceUri) == 0)
+        throw CBaseException(EError::InvalidXml, namespaceUri);
 }
 
 std::wstring CXMLLoader::GetErrorText() const

@@ -43,7 +43,7 @@ std::wstring MatchAttributesAsWritten(std::wstring_view query)
             ++end;
         const std::wstring_view token = query.substr(start, end - start);
         if (token.starts_with(L'@') && token.find(L':') != token.npos)
-            result.append(L"@*[nodeName()='").append(token.substr(1)).append(L"']");
+            result.append(L"attribute('").append(token.substr(1)).append(L"')");
         else
             result += token;
     }
@@ -84,6 +84,11 @@ std::optional<std::wstring> FindNamespaceInScope(CXMLNode element, const std::ws
             return element.NamespaceUri();
         if (const CXMLNode declaration = FindAttributeNode(element, prefix.empty() ? L"xmlns" : L"xmlns:" + prefix))
             return declaration.Text();
+        // Wine leaves some declarations out of the attributes, but gives them when asked by name.
+        _variant_t uri;
+        if (!prefix.empty() &&
+            ComPtr<IXMLDOMElement>(element.Get())->getAttribute(ToBstr(L"xmlns:" + prefix), &uri) == S_OK)
+            return ToText(uri.bstrVal);
     }
     return std::nullopt;
 }
@@ -190,7 +195,8 @@ std::wstring CXMLNode::Text() const
 std::wstring CXMLNode::Xml() const
 {
     // Wine declares inherited namespaces only in a copy.
-    return ReadDomText(IsElement() ? Clone().Get() : m_node, &IXMLDOMNode::get_xml);
+    const bool inherits = IsElement() && Parent() && Parent().IsElement();
+    return ReadDomText(inherits ? Clone().Get() : m_node, &IXMLDOMNode::get_xml);
 }
 
 CXMLNode CXMLNode::Document() const
@@ -238,7 +244,6 @@ std::vector<CXMLNode> CXMLNode::Attributes() const
     CheckResult(m_node->get_attributes(&map));
     long count = 0;
     CheckResult(map->get_length(&count));
-    // By index, because Wine's nextNode passes over the namespace declarations.
     std::vector<CXMLNode> attributes;
     for (long i = 0; i < count; ++i)
         if (ComPtr<IXMLDOMNode> attribute; map->get_item(i, &attribute) == S_OK)

@@ -3,7 +3,7 @@
 //
 // Queries are XSL patterns: positions count from 0, "//" searches the whole document, a name without prefix also
 // matches in a default namespace, and a prefix that the document lacks finds nothing. Never splice a value into a
-// query: use SelectWhere.
+// query: use SelectWhere. A union stands at the top, as in "(//a|//b)"; Wine crashes on a query that it cannot parse.
 //
 // A handle may be empty, as after a query that found nothing. Using an empty one throws the COM error E_POINTER.
 #pragma once
@@ -49,7 +49,7 @@ public:
     // Child nodes of every kind, and the elements among them.
     std::vector<CXMLNode> ChildNodes() const;
     std::vector<CXMLNode> Children() const;
-    // Namespace declarations are among them.
+    // Namespace declarations may be among them.
     std::vector<CXMLNode> Attributes() const;
 
     // The first attribute with this name or base name: both "fdt:tag" and "tag" find fdt:tag.

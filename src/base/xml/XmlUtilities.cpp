@@ -127,14 +127,15 @@ CXMLNode CloneNode(const CXMLNode& source, std::wstring_view newName)
     if (newName.empty())
         return source.Clone();
     const CXMLNode copy = source.CreateElement(newName, source.NamespaceUri());
-    const std::wstring ownPrefix(newName.substr(0, newName.find(L':')));
-    // Declarations first, for the attributes that need them. The copy has the one for its own name already.
-    for (const CXMLNode& attribute : source.Attributes())
-        if (attribute.Name().starts_with(L"xmlns:") && attribute.BaseName() != ownPrefix)
-            copy.SetAttribute(attribute.Name(), attribute.Text());
-    for (const CXMLNode& attribute : source.Attributes())
-        if (!attribute.Name().starts_with(L"xmlns"))
-            copy.SetAttribute(attribute.Name(), attribute.Text());
+    for (const CXMLNode& attribute : source.Attributes()) {
+        const std::wstring name = attribute.Name();
+        if (name.starts_with(L"xmlns"))
+            continue;
+        // The copy has the declaration for its own prefix only.
+        if (const size_t colon = name.find(L':'); colon != name.npos && !newName.starts_with(name.substr(0, colon + 1)))
+            copy.SetAttribute(L"xmlns:" + name.substr(0, colon), attribute.NamespaceUri());
+        copy.SetAttribute(name, attribute.Text());
+    }
     for (const CXMLNode& child : source.ChildNodes())
         copy.AppendChild(child.Clone());
     return copy;
