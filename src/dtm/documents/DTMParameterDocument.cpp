@@ -7,6 +7,7 @@
 #include "base/text/StringUtilities.h"
 #include "base/xml/XmlLoader.h"
 #include "base/xml/XmlUtilities.h"
+#include "dtm/channel/Channel.h"
 #include "dtm/documents/DeviceType.h"
 #include "dtm/lifecycle/IDtmContext.h"
 #include "dtm/topology/BusInformation.h"
@@ -27,8 +28,9 @@ constexpr std::wstring_view kTemplate = LR"(<?xml version='1.0' ?>
 constexpr std::wstring_view kTag = L"//FDT/DtmDevice/@fdt:tag";
 constexpr std::wstring_view kDataSetState = L"//FDT/@fdt:dataSetState";
 
-// In the order of their bits.
-constexpr std::wstring_view kChannelModes[] = {L"communication", L"moduleSlot", L"processValue"};
+constexpr std::pair<uint32_t, std::wstring_view> kChannelModes[] = {{kChannelModeCommunication, L"communication"},
+                                                                    {kChannelModeModuleSlot, L"moduleSlot"},
+                                                                    {kChannelModeProcessValue, L"processValue"}};
 
 void RemoveIfPresent(const CXMLNode& document, std::wstring_view query)
 {
@@ -76,9 +78,9 @@ void FillChannelInformation(const ComPtr<IChannelConfiguration>& channel, const 
                 .SetAttribute(L"busCategory", category.Attribute(L"busCategory"));
     }
     const CXMLNode modeList = information.AppendElement(L"fdt:ChannelModes");
-    for (size_t bit = 0; bit < std::size(kChannelModes); ++bit)
-        if (modes >> bit & 1)
-            modeList.AppendElement(L"fdt:ChannelMode").SetAttribute(L"channelMode", kChannelModes[bit]);
+    for (const auto& [mode, name] : kChannelModes)
+        if (modes & mode)
+            modeList.AppendElement(L"fdt:ChannelMode").SetAttribute(L"channelMode", name);
 }
 
 } // namespace
