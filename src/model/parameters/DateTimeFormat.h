@@ -3,15 +3,20 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 struct CDateTimeFormat
 {
     static constexpr const wchar_t* kPattern = L"yyyy-mm-dd hh:mm:ss.mmm";
+    static constexpr const wchar_t* kFormat = L"%04d-%02d-%02d %02d:%02d:%02d.%03d";
 
     // Throws a CBaseException with kPattern as its message.
     static CDateTimeFormat Parse(std::wstring_view text);
     std::wstring Format() const;
+
+    // From the seven numbers of kFormat, in its order; more may follow.
+    static CDateTimeFormat FromFields(std::span<const int64_t> fields);
 
     static CDateTimeFormat FromFFTimeValue(int64_t value);
     int64_t ToFFTimeValue() const;

@@ -66,7 +66,8 @@ protected:
 private:
     template <class T>
     void SetOption(T CNumericOptions::*option, T value);
-    bool Store(double engineeringValue);
+    // Answers the range that refuses the value, if there is one.
+    std::optional<CNumericRange> Store(double engineeringValue);
 
     CNumericValueWrapper m_value;
     std::atomic<const CNumericOptions*> m_options;

@@ -12,6 +12,8 @@ struct NumericType
     double highest;
     unsigned getters; // CValueWrapper::EAccessor flags
     unsigned setters;
+
+    bool Holds(double value) const { return value >= lowest && value <= highest; }
 };
 
 // Throws for a type that is not one of the ten.
@@ -29,6 +31,7 @@ public:
     void Store(double value);
 
 private:
+    double Load() const;
     double GetNumber(EAccessor accessor) const override;
     void SetNumber(EAccessor accessor, double value) override;
 };

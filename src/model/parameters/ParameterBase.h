@@ -10,6 +10,7 @@
 
 #include <atomic>
 
+class CPrimitiveParameter;
 class IVirtualMemory;
 
 class CParameterBase
@@ -24,6 +25,9 @@ public:
     EParameterType GetParameterType() const { return m_kind; }
     IVirtualMemory& GetMemory() const { return m_memory; }
     std::wstring GetAdditionalDescription() const { return L"<AdditionalDescription/>"; }
+
+    // Null for a parameter without a value of its own.
+    virtual CPrimitiveParameter* AsPrimitive() { return nullptr; }
 
     // Text keys, not yet translated.
     const std::wstring& GetLabel() const { return m_label.Get(); }

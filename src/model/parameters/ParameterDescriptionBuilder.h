@@ -61,9 +61,9 @@ private:
     static constexpr uint32_t kDefaultValidityPeriod = 10;
 
     std::wstring Describe(CParameterBase& parameter, bool enabled) const;
-    bool IsAvailable(const CParameterBase& parameter) const;
+    bool IsAvailable(CParameterBase& parameter) const;
     void WriteTypedAttributes(CPrimitiveParameter& parameter, CXMLWriter& xml) const;
-    EParameterCategory GetParameterCategory(const CParameterBase& parameter) const;
+    EParameterCategory GetParameterCategory(CParameterBase& parameter) const;
 
     std::atomic<IVirtualMemory*> m_source;
     std::atomic<uint32_t> m_validityPeriod = kDefaultValidityPeriod;

@@ -38,7 +38,9 @@ public:
     Parameter* Add(ParameterId id, CSharedText name, Arguments... arguments)
     {
         auto parameter = std::make_unique<Parameter>(m_memory, name, id, arguments...);
-        return dynamic_cast<Parameter*>(&m_memory.AddParameter(std::move(parameter), id));
+        Parameter* created = parameter.get();
+        CParameterBase* registered = &m_memory.AddParameter(std::move(parameter), id);
+        return registered == created ? created : dynamic_cast<Parameter*>(registered);
     }
 
 private:

@@ -45,6 +45,7 @@ class CPrimitiveParameter : public CParameterBase
 public:
     ~CPrimitiveParameter() override;
 
+    CPrimitiveParameter* AsPrimitive() final { return this; }
     EValueType GetValueType() const { return m_valueType; }
     EWireOrder GetWireOrder() const { return m_wireOrder; }
     uint32_t GetValueSize() const { return GetValueWrapper().GetSize(); }
@@ -58,7 +59,6 @@ public:
     // Takes a value from the device into both buffers. Throws for fewer than GetValueSize() bytes.
     virtual void SetTransmittedData(std::span<const uint8_t> bytes);
 
-    std::wstring GetEngineeringValue() const override;
     virtual void ApplyDefaultValue() {}
 
     // The unit key, where "blank" means no unit. Without a key the unit parameter names the unit.
@@ -135,6 +135,8 @@ private:
     Extras& GetExtras();
     void SetAction(EParameterAction when, uint32_t methodId);
     bool ExecuteEditAction(EParameterAction when);
+    bool RunActions(const std::function<void(IAttachedAction&)>& run);
+    void CheckNewValue(bool logRefusal);
 
     CSharedText m_unit;
     std::unique_ptr<Extras> m_extras;

@@ -11,6 +11,16 @@ enum class ETimeMode : uint8_t
     Duration = 2,
 };
 
+struct DayTime
+{
+    static constexpr int64_t kMaxDays = 0xFFFF;
+
+    uint32_t milliseconds = 0;
+    uint16_t days = 0;
+
+    bool operator==(const DayTime&) const = default;
+};
+
 class CTimeParameter final : public CPrimitiveParameter
 {
 public:
@@ -24,6 +34,10 @@ public:
         void SetTime32(uint32_t milliseconds) override;
         uint16_t GetTime16() const override;
         void SetTime16(uint16_t days) override;
+
+        // Both parts at once, so that no other thread sees one without the other.
+        DayTime GetTime() const;
+        void SetTime(DayTime time);
     };
 
     CTimeParameter(IVirtualMemory& memory, CSharedText name, ParameterId id, ETimeMode mode);

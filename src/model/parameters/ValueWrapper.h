@@ -5,6 +5,7 @@
 #include "model/parameters/ParameterId.h"
 #include "model/parameters/ValueType.h"
 
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -100,10 +101,15 @@ protected:
     // A part of the current value as a number, in the buffer's byte order. The writers report nothing.
     uint64_t ReadUnsigned(uint32_t position, uint32_t width) const;
     void WriteUnsigned(uint32_t position, uint32_t width, uint64_t value);
+    std::vector<uint8_t> ReadBytes(uint32_t position, uint32_t count) const;
     void WriteBytes(uint32_t position, std::span<const uint8_t> bytes);
     void ReportChange();
+    std::recursive_mutex& GetLock() const;
 
 private:
+    void CheckPart(uint32_t position, size_t count) const;
+    std::span<const uint8_t> BytesIn(const CBinaryBuffer& buffer) const;
+
     IVirtualMemory& m_memory;
     ParameterId m_id;
     uint32_t m_offset = 0;
