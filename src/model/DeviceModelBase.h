@@ -98,4 +98,5 @@ private:
     void CreateFDTServices(IDtmContext& dtm);
     void CreateUIService(EUIServiceKind kind, IDtmContext& dtm);
     void StartMemories();
+    void LogProgress(std::wstring_view text);
 };
