@@ -52,7 +52,8 @@ void CDeviceModelBase::LogProgress(std::wstring_view text)
     m_commonServices.GetLogger().LogInformation(text);
 }
 
-void CDeviceModelBase::Initialize(IDtmContext& dtm, EUIServiceKind uiKind, std::wstring offlineProgId, std::wstring onlineProgId)
+void CDeviceModelBase::Initialize(IDtmContext& dtm, EUIServiceKind uiKind, std::wstring offlineProgId,
+                                  std::wstring onlineProgId)
 {
     if (!m_libraryInterfaces) {
         LogProgress(L"Device Model can not be initialized because m_pBaseLibraryInterfaces is NULL!");
@@ -72,7 +73,8 @@ void CDeviceModelBase::Initialize(IDtmContext& dtm, EUIServiceKind uiKind, std::
         RunStep(L"CreateUIService", [&] { CreateUIService(uiKind, dtm); });
         Callback_RunInitializers(dtm.GetDeviceType());
         StartMemories();
-        m_onlineConsistencyService = std::make_unique<COnlineConsistencyService>(*m_communication, dtm, *m_onlineMemory);
+        m_onlineConsistencyService =
+            std::make_unique<COnlineConsistencyService>(*m_communication, dtm, *m_onlineMemory);
         LogProgress(L"Device Model is up and running!");
     });
     if (error.HasError()) {
@@ -111,7 +113,8 @@ void CDeviceModelBase::CreateFDTServices(IDtmContext& dtm)
     m_auditService->StartService();
     CreateUpDownloadServices({communication, m_parameters, m_commonServices, dtm, identification, *m_auditService});
     CreateObserveService({m_parameters, dtm.GetUIManager()});
-    m_documentationService = std::make_unique<CDocumentationService>(m_commonServices, m_parameters, communication, dtm);
+    m_documentationService =
+        std::make_unique<CDocumentationService>(m_commonServices, m_parameters, communication, dtm);
     m_persistenceService = std::make_unique<CPersistenceService>(m_commonServices, m_parameters, dtm.GetNotification());
     LogProgress(L"FDT Services are up and running!");
 }

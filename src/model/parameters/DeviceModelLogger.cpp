@@ -7,10 +7,14 @@ namespace {
 ELogLevel ToProcessLevel(EModelLogLevel level)
 {
     switch (level) {
-    case EModelLogLevel::Error: return ELogLevel::Error;
-    case EModelLogLevel::Warning: return ELogLevel::Warning;
-    case EModelLogLevel::Information: return ELogLevel::Info;
-    default: return ELogLevel::Trace;
+    case EModelLogLevel::Error:
+        return ELogLevel::Error;
+    case EModelLogLevel::Warning:
+        return ELogLevel::Warning;
+    case EModelLogLevel::Information:
+        return ELogLevel::Info;
+    default:
+        return ELogLevel::Trace;
     }
 }
 

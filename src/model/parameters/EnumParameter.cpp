@@ -19,23 +19,26 @@ const std::wstring& UnknownValueKey()
 EValueType StorageType(EValueType type)
 {
     const EValueType first = type < EValueType::EBitEnum8 ? EValueType::EEnum8 : EValueType::EBitEnum8;
-    return static_cast<EValueType>(static_cast<int>(EValueType::EUInt8) + static_cast<int>(type) - static_cast<int>(first));
+    return static_cast<EValueType>(static_cast<int>(EValueType::EUInt8) + static_cast<int>(type) -
+                                   static_cast<int>(first));
 }
 
 } // namespace
 
 CListedValueParameter::CListedValueParameter(IVirtualMemory& memory, CSharedText name, ParameterId id, EValueType type)
     : CPrimitiveParameter(memory, name, id, type, EWireOrder::Reversed), m_value(memory, id, StorageType(type))
-{
-}
+{}
 
 // The 24-bit types take 32-bit numbers and leave it to their wrapper to refuse what is too large.
 uint32_t CListedValueParameter::CutToWidth(uint32_t value) const
 {
     switch (m_value.GetValueType()) {
-    case EValueType::EUInt8: return static_cast<uint8_t>(value);
-    case EValueType::EUInt16: return static_cast<uint16_t>(value);
-    default: return value;
+    case EValueType::EUInt8:
+        return static_cast<uint8_t>(value);
+    case EValueType::EUInt16:
+        return static_cast<uint16_t>(value);
+    default:
+        return value;
     }
 }
 

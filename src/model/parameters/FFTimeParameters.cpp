@@ -22,7 +22,18 @@ constexpr int kLastDateYear = 2050;
 constexpr int kSummerTimeShift = 7;
 constexpr int kWeekdayShift = 5;
 
-enum EDateField { Year, Month, Day, Hour, Minute, Second, Millisecond, Weekday, SummerTime };
+enum EDateField
+{
+    Year,
+    Month,
+    Day,
+    Hour,
+    Minute,
+    Second,
+    Millisecond,
+    Weekday,
+    SummerTime
+};
 
 struct DateFieldLimits
 {
@@ -61,8 +72,7 @@ std::optional<DayTime> ParseDuration(std::wstring_view text)
 
 CFFTimeValueParameter::CFFTimeValueValueWrapper::CFFTimeValueValueWrapper(IVirtualMemory& memory, ParameterId id)
     : CValueWrapper(memory, id, EValueType::EFFTimeValue, kTimeValueSize)
-{
-}
+{}
 
 std::wstring CFFTimeValueParameter::CFFTimeValueValueWrapper::GetValueText() const
 {
@@ -89,8 +99,7 @@ void CFFTimeValueParameter::CFFTimeValueValueWrapper::SetUInt64(uint64_t value)
 
 CFFTimeValueParameter::CFFTimeValueParameter(IVirtualMemory& memory, CSharedText name, ParameterId id)
     : CPrimitiveParameter(memory, name, id, EValueType::EFFTimeValue), m_value(memory, id)
-{
-}
+{}
 
 std::vector<uint8_t> CFFTimeValueParameter::GetValueData() const
 {
@@ -113,15 +122,15 @@ InputResult CFFTimeValueParameter::SetFromEngineeringValue(std::wstring_view tex
 {
     CDateTimeFormat time;
     if (GuardKeep([&] { time = CDateTimeFormat::Parse(text); }).HasError() || time.year < kFirstTimeValueYear)
-        return InputResult::Refused(TranslateTextWithArgument(L"PARAMETER_INVALID_INPUT_FORMAT", CDateTimeFormat::kPattern));
+        return InputResult::Refused(
+            TranslateTextWithArgument(L"PARAMETER_INVALID_INPUT_FORMAT", CDateTimeFormat::kPattern));
     m_value.SetUInt64(static_cast<uint64_t>(time.ToFFTimeValue()));
     return InputResult::Accepted();
 }
 
 CFFDateAndTimeParameter::CFFDateAndTimeValueWrapper::CFFDateAndTimeValueWrapper(IVirtualMemory& memory, ParameterId id)
     : CValueWrapper(memory, id, EValueType::EFFDateAndTime, kDateSize)
-{
-}
+{}
 
 // The octets: milliseconds of the minute (two, the high one first), minute, summer time and hour, weekday and day,
 // month, year of the century.
@@ -130,9 +139,9 @@ std::wstring CFFDateAndTimeParameter::CFFDateAndTimeValueWrapper::GetValueText()
     const auto octets = GetCurrentBytes();
     const int milliseconds = octets[0] << 8 | octets[1];
     const int year = 2000 + (octets[6] & 0x7F);
-    return Format(kDateFormat, year > kLastDateYear ? year - 100 : year, octets[5] & 0x3F, octets[4] & 0x1F, octets[3] & 0x1F,
-                  octets[2] & 0x3F, milliseconds / 1000, milliseconds % 1000, octets[4] >> kWeekdayShift,
-                  octets[3] >> kSummerTimeShift);
+    return Format(kDateFormat, year > kLastDateYear ? year - 100 : year, octets[5] & 0x3F, octets[4] & 0x1F,
+                  octets[3] & 0x1F, octets[2] & 0x3F, milliseconds / 1000, milliseconds % 1000,
+                  octets[4] >> kWeekdayShift, octets[3] >> kSummerTimeShift);
 }
 
 void CFFDateAndTimeParameter::CFFDateAndTimeValueWrapper::SetValueText(std::wstring_view text)
@@ -145,16 +154,20 @@ void CFFDateAndTimeParameter::CFFDateAndTimeValueWrapper::SetValueText(std::wstr
 
     const auto& date = *fields;
     const int64_t milliseconds = date[Second] * 1000 + date[Millisecond];
-    const int64_t octets[kDateSize] = {milliseconds >> 8, milliseconds, date[Minute], date[SummerTime] << kSummerTimeShift | date[Hour],
-                                       date[Weekday] << kWeekdayShift | date[Day], date[Month], date[Year] % 100};
+    const int64_t octets[kDateSize] = {milliseconds >> 8,
+                                       milliseconds,
+                                       date[Minute],
+                                       date[SummerTime] << kSummerTimeShift | date[Hour],
+                                       date[Weekday] << kWeekdayShift | date[Day],
+                                       date[Month],
+                                       date[Year] % 100};
     WriteBytes(0, std::vector<uint8_t>(std::begin(octets), std::end(octets)));
     ReportChange();
 }
 
 CFFDateAndTimeParameter::CFFDateAndTimeParameter(IVirtualMemory& memory, CSharedText name, ParameterId id)
     : CPrimitiveParameter(memory, name, id, EValueType::EFFDateAndTime), m_value(memory, id)
-{
-}
+{}
 
 InputResult CFFDateAndTimeParameter::SetFromEngineeringValue(std::wstring_view text)
 {
@@ -173,8 +186,7 @@ InputResult CFFDateAndTimeParameter::SetFromEngineeringValue(std::wstring_view t
 
 CFFDurationParameter::CFFDurationValueWrapper::CFFDurationValueWrapper(IVirtualMemory& memory, ParameterId id)
     : CTimeValueWrapper(memory, id, EValueType::EFFDuration)
-{
-}
+{}
 
 void CFFDurationParameter::CFFDurationValueWrapper::SetValueText(std::wstring_view text)
 {
@@ -184,8 +196,7 @@ void CFFDurationParameter::CFFDurationValueWrapper::SetValueText(std::wstring_vi
 
 CFFDurationParameter::CFFDurationParameter(IVirtualMemory& memory, CSharedText name, ParameterId id)
     : CPrimitiveParameter(memory, name, id, EValueType::EFFDuration), m_value(memory, id)
-{
-}
+{}
 
 InputResult CFFDurationParameter::SetFromEngineeringValue(std::wstring_view text)
 {

@@ -44,10 +44,10 @@ std::vector<Entry> ParseEntries(std::wstring_view text, uint32_t elementCount, u
 
 } // namespace
 
-CFFValueArrayValueWrapper::CFFValueArrayValueWrapper(IVirtualMemory& memory, ParameterId id, uint32_t elementSize, uint32_t elementCount)
+CFFValueArrayValueWrapper::CFFValueArrayValueWrapper(IVirtualMemory& memory, ParameterId id, uint32_t elementSize,
+                                                     uint32_t elementCount)
     : CValueWrapper(memory, id, EValueType::EFFValueArray, elementSize * elementCount), m_elementSize(elementSize)
-{
-}
+{}
 
 std::wstring CFFValueArrayValueWrapper::GetValueText() const
 {
@@ -66,11 +66,12 @@ void CFFValueArrayValueWrapper::SetElementData(uint32_t index, std::span<const u
     WriteBytes(index * m_elementSize, bytes.first(m_elementSize));
 }
 
-CFFValueArray::CFFValueArray(IVirtualMemory& memory, CSharedText name, ParameterId id, ParameterId elementId, uint32_t elementCount)
+CFFValueArray::CFFValueArray(IVirtualMemory& memory, CSharedText name, ParameterId id, ParameterId elementId,
+                             uint32_t elementCount)
     : CPrimitiveParameter(memory, name, id, EValueType::EFFValueArray),
-      m_value(memory, id, ElementSize(memory, elementId), elementCount), m_elementId(elementId), m_descriptions(elementCount)
-{
-}
+      m_value(memory, id, ElementSize(memory, elementId), elementCount), m_elementId(elementId),
+      m_descriptions(elementCount)
+{}
 
 void CFFValueArray::CheckIndex(uint32_t index) const
 {

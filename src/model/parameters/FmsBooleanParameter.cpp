@@ -12,8 +12,7 @@ constexpr uint8_t kTrue = 0xFF;
 
 CFmsBooleanParameter::CFmsBooleanParameter(IVirtualMemory& memory, CSharedText name, ParameterId id)
     : CPrimitiveParameter(memory, name, id, EValueType::EBoolean), m_value(memory, id, EValueType::EUInt8)
-{
-}
+{}
 
 std::wstring CFmsBooleanParameter::GetEngineeringValue() const
 {

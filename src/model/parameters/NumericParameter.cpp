@@ -86,9 +86,9 @@ CNumericRange& RangeAt(std::vector<CNumericRange>& ranges, size_t position)
 } // namespace
 
 CNumericParameter::CNumericParameter(IVirtualMemory& memory, CSharedText name, ParameterId id, EValueType type)
-    : CPrimitiveParameter(memory, name, id, type, EWireOrder::Reversed), m_value(memory, id, type), m_options(&NoOptions())
-{
-}
+    : CPrimitiveParameter(memory, name, id, type, EWireOrder::Reversed), m_value(memory, id, type),
+      m_options(&NoOptions())
+{}
 
 double CNumericParameter::ToEngineeringValue(double raw) const
 {
@@ -111,8 +111,9 @@ std::wstring CNumericParameter::GetEngineeringValue() const
 std::wstring CNumericParameter::FormatEngineeringValue(double engineeringValue) const
 {
     const EValueFamily family = GetValueFamily(GetValueType());
-    return family == EValueFamily::Floating ? FormatFloating(GetFormat(), engineeringValue)
-                                            : FormatInteger(GetFormat(), engineeringValue, family == EValueFamily::Signed);
+    return family == EValueFamily::Floating
+               ? FormatFloating(GetFormat(), engineeringValue)
+               : FormatInteger(GetFormat(), engineeringValue, family == EValueFamily::Signed);
 }
 
 InputResult CNumericParameter::SetFromEngineeringValue(std::wstring_view text)

@@ -71,8 +71,7 @@ const NumericType& GetNumericType(EValueType type)
 
 CNumericValueWrapper::CNumericValueWrapper(IVirtualMemory& memory, ParameterId id, EValueType type)
     : CValueWrapper(memory, id, type, GetNumericType(type).size)
-{
-}
+{}
 
 std::wstring CNumericValueWrapper::GetValueText() const
 {

@@ -13,8 +13,7 @@ constexpr char kHasNoValue[] = "Parameter is not of type primitive";
 
 CParameterBase::CParameterBase(IVirtualMemory& memory, CSharedText name, ParameterId id, EParameterType kind)
     : m_memory(memory), m_name(name), m_timeStamp(CurrentTimeStamp()), m_id(id), m_kind(kind)
-{
-}
+{}
 
 void CParameterBase::SetLabel(CSharedText key)
 {

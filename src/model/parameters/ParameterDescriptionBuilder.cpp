@@ -17,19 +17,26 @@ namespace {
 const wchar_t* HandlingName(EHandling handling)
 {
     switch (handling) {
-    case EHandling::Read: return L"ParameterHandlingRead";
-    case EHandling::Write: return L"ParameterHandlingWrite";
-    case EHandling::ReadWrite: return L"ParameterHandlingBoth";
-    default: return L"ParameterHandlingNone";
+    case EHandling::Read:
+        return L"ParameterHandlingRead";
+    case EHandling::Write:
+        return L"ParameterHandlingWrite";
+    case EHandling::ReadWrite:
+        return L"ParameterHandlingBoth";
+    default:
+        return L"ParameterHandlingNone";
     }
 }
 
 const wchar_t* StatusName(EValueStatus status)
 {
     switch (status) {
-    case EValueStatus::Warning: return L"warning";
-    case EValueStatus::Error: return L"error";
-    default: return L"ok";
+    case EValueStatus::Warning:
+        return L"warning";
+    case EValueStatus::Error:
+        return L"error";
+    default:
+        return L"ok";
     }
 }
 
@@ -55,7 +62,8 @@ void WriteNumericAttributes(const CNumericParameter& parameter, CXMLWriter& xml)
                             options.format.Get().find(L'f') != std::wstring::npos;
 
     xml.SetAttribute(L"min", min).SetAttribute(L"max", max);
-    xml.SetAttributeIfNotEmpty(L"editFormat", (options.editFormat.IsEmpty() ? options.format : options.editFormat).Get());
+    xml.SetAttributeIfNotEmpty(L"editFormat",
+                               (options.editFormat.IsEmpty() ? options.format : options.editFormat).Get());
     xml.AddElement(L"Validator").SetAttribute(L"type", fractional ? L"numericRange_double" : L"numericRange");
     xml.SetAttribute(L"min", min).SetAttribute(L"max", max).MoveToParent();
 }
@@ -78,7 +86,8 @@ void WriteList(const wchar_t* list, const wchar_t* item, const Entries& entries,
 void WriteEnumAttributes(const CEnumParameter& parameter, CXMLWriter& xml)
 {
     WriteList(L"ChoiceCollection", L"Choice", parameter.GetPossibleValues(), xml, [&](const CPossibleEnumValue& entry) {
-        xml.SetAttribute(L"caption", TranslateText(parameter.GetValueLabel(entry.value))).SetAttribute(L"tag", entry.value);
+        xml.SetAttribute(L"caption", TranslateText(parameter.GetValueLabel(entry.value)))
+            .SetAttribute(L"tag", entry.value);
     });
     xml.SetAttribute(L"selectedIndex", parameter.GetCurrentValueIndex());
 }
@@ -99,13 +108,14 @@ void WriteIndexAttributes(const CPrimitiveParameter& parameter, CXMLWriter& xml)
 
 void WriteBitEnumAttributes(const CBitEnumParameter& parameter, CXMLWriter& xml)
 {
-    WriteList(L"BitEnumeratorList", L"BitEnumerator", parameter.GetPossibleValues(), xml, [&](const CPossibleEnumValue& entry) {
-        const std::wstring& help = parameter.GetValueHelp(entry.value);
-        xml.SetAttribute(L"label", TranslateText(parameter.GetValueLabel(entry.value)))
-            .SetAttribute(L"value", entry.value)
-            .SetAttribute(L"tooltip", help.empty() ? help : TranslateText(help))
-            .SetAttribute(L"status", StatusName(parameter.GetValueStatus(entry.value)));
-    });
+    WriteList(L"BitEnumeratorList", L"BitEnumerator", parameter.GetPossibleValues(), xml,
+              [&](const CPossibleEnumValue& entry) {
+                  const std::wstring& help = parameter.GetValueHelp(entry.value);
+                  xml.SetAttribute(L"label", TranslateText(parameter.GetValueLabel(entry.value)))
+                      .SetAttribute(L"value", entry.value)
+                      .SetAttribute(L"tooltip", help.empty() ? help : TranslateText(help))
+                      .SetAttribute(L"status", StatusName(parameter.GetValueStatus(entry.value)));
+              });
 }
 
 void WriteImageAttributes(const CImageParameter& parameter, CXMLWriter& xml)
@@ -133,10 +143,12 @@ std::wstring CParameterDescriptionBuilder::GetParameterDescription(ParameterId i
 CategorizedDescription CParameterDescriptionBuilder::GetParameterDescription(ParameterId id) const
 {
     const IVirtualMemory* source = m_source;
-    return source ? GetParameterDescription(*source, id) : CategorizedDescription{kEmptyDescription, EParameterCategory::NoControl};
+    return source ? GetParameterDescription(*source, id)
+                  : CategorizedDescription{kEmptyDescription, EParameterCategory::NoControl};
 }
 
-std::wstring CParameterDescriptionBuilder::GetParameterDescription(const IVirtualMemory& memory, ParameterId id, bool enabled) const
+std::wstring CParameterDescriptionBuilder::GetParameterDescription(const IVirtualMemory& memory, ParameterId id,
+                                                                   bool enabled) const
 {
     std::wstring description = kEmptyDescription;
     GuardLog(L"ParameterDescriptionBuilder", [&] {
@@ -146,7 +158,8 @@ std::wstring CParameterDescriptionBuilder::GetParameterDescription(const IVirtua
     return description;
 }
 
-CategorizedDescription CParameterDescriptionBuilder::GetParameterDescription(const IVirtualMemory& memory, ParameterId id) const
+CategorizedDescription CParameterDescriptionBuilder::GetParameterDescription(const IVirtualMemory& memory,
+                                                                             ParameterId id) const
 {
     CParameterBase* parameter = memory.GetParameter(id);
     if (!parameter)
@@ -199,13 +212,26 @@ void CParameterDescriptionBuilder::WriteTypedAttributes(CPrimitiveParameter& par
     switch (GetValueFamily(parameter.GetValueType())) {
     case EValueFamily::Unsigned:
     case EValueFamily::Signed:
-    case EValueFamily::Floating: WriteNumericAttributes(dynamic_cast<const CNumericParameter&>(parameter), xml); break;
-    case EValueFamily::Index: WriteIndexAttributes(parameter, xml); break;
-    case EValueFamily::Enum: WriteEnumAttributes(dynamic_cast<const CEnumParameter&>(parameter), xml); break;
-    case EValueFamily::BitEnum: WriteBitEnumAttributes(dynamic_cast<const CBitEnumParameter&>(parameter), xml); break;
-    case EValueFamily::String: WriteStringAttributes(dynamic_cast<const CStringParameter&>(parameter), xml); break;
-    case EValueFamily::DateTime: break;
-    case EValueFamily::Other: WriteCustomAttributes(parameter, xml); break;
+    case EValueFamily::Floating:
+        WriteNumericAttributes(dynamic_cast<const CNumericParameter&>(parameter), xml);
+        break;
+    case EValueFamily::Index:
+        WriteIndexAttributes(parameter, xml);
+        break;
+    case EValueFamily::Enum:
+        WriteEnumAttributes(dynamic_cast<const CEnumParameter&>(parameter), xml);
+        break;
+    case EValueFamily::BitEnum:
+        WriteBitEnumAttributes(dynamic_cast<const CBitEnumParameter&>(parameter), xml);
+        break;
+    case EValueFamily::String:
+        WriteStringAttributes(dynamic_cast<const CStringParameter&>(parameter), xml);
+        break;
+    case EValueFamily::DateTime:
+        break;
+    case EValueFamily::Other:
+        WriteCustomAttributes(parameter, xml);
+        break;
     }
 }
 
@@ -225,12 +251,18 @@ EParameterCategory CParameterDescriptionBuilder::GetParameterCategory(CParameter
     switch (GetValueFamily(primitive->GetValueType())) {
     case EValueFamily::Unsigned:
     case EValueFamily::Signed:
-    case EValueFamily::Floating: return EParameterCategory::Numeric;
+    case EValueFamily::Floating:
+        return EParameterCategory::Numeric;
     case EValueFamily::Index:
-    case EValueFamily::Enum: return EParameterCategory::Choice;
-    case EValueFamily::BitEnum: return EParameterCategory::BitSet;
-    case EValueFamily::String: return EParameterCategory::Text;
-    case EValueFamily::DateTime: return EParameterCategory::DateTime;
-    default: return GetCustomCategory(*primitive);
+    case EValueFamily::Enum:
+        return EParameterCategory::Choice;
+    case EValueFamily::BitEnum:
+        return EParameterCategory::BitSet;
+    case EValueFamily::String:
+        return EParameterCategory::Text;
+    case EValueFamily::DateTime:
+        return EParameterCategory::DateTime;
+    default:
+        return GetCustomCategory(*primitive);
     }
 }

@@ -29,8 +29,7 @@ struct CPrimitiveParameter::Extras
 CPrimitiveParameter::CPrimitiveParameter(IVirtualMemory& memory, CSharedText name, ParameterId id, EValueType type,
                                          EWireOrder wireOrder)
     : CParameterBase(memory, name, id, EParameterType::EPrimitive), m_valueType(type), m_wireOrder(wireOrder)
-{
-}
+{}
 
 CPrimitiveParameter::~CPrimitiveParameter() = default;
 

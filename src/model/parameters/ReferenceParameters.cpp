@@ -50,13 +50,13 @@ CParameterBase& ResolveReference(IVirtualMemory& memory, const ParameterReferenc
         else
             link = &Require<CStandardCollectionParameter>(memory, link->id).GetMemberReference(selector);
     }
-    throw CBaseException(TranslateText(kNotFoundKey), Format(L"The references from %u run in a circle", reference.id.value));
+    throw CBaseException(TranslateText(kNotFoundKey),
+                         Format(L"The references from %u run in a circle", reference.id.value));
 }
 
 CHARTIndexArray::CHARTIndexArray(IVirtualMemory& memory, CSharedText name, ParameterId id)
     : CParameterBase(memory, name, id, EParameterType::EReferenceArray)
-{
-}
+{}
 
 // An index without an element refers to parameter 0, which a memory does not normally hold.
 const ParameterReference& CHARTIndexArray::GetReferenceAtIndex(int32_t index) const
@@ -73,8 +73,7 @@ CParameterBase& CHARTIndexArray::GetParameterAtIndex(int32_t index) const
 
 CStandardCollectionParameter::CStandardCollectionParameter(IVirtualMemory& memory, CSharedText name, ParameterId id)
     : CParameterBase(memory, name, id, EParameterType::EReferenceStruct)
-{
-}
+{}
 
 const ParameterReference& CStandardCollectionParameter::GetMemberReference(int32_t number) const
 {
@@ -91,5 +90,4 @@ CParameterBase& CStandardCollectionParameter::GetMemberParameter(int32_t number)
 
 CImageParameter::CImageParameter(IVirtualMemory& memory, CSharedText name, ParameterId id, CSharedText imagePath)
     : CParameterBase(memory, name, id, EParameterType::EImageParameter), m_imagePath(imagePath)
-{
-}
+{}

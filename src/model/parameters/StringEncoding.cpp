@@ -38,7 +38,8 @@ bool AllBetween(std::wstring_view text, wchar_t first, wchar_t last)
 InputResult Verdict(bool lengthFits, uint32_t length, bool charactersFit, std::wstring_view characterKey)
 {
     if (!lengthFits)
-        return InputResult::Refused(Format(TranslateText(L"EDMERROR_ENGINEERING_VALUE_STRING_LENGTH_EXCEEDED"), length));
+        return InputResult::Refused(
+            Format(TranslateText(L"EDMERROR_ENGINEERING_VALUE_STRING_LENGTH_EXCEEDED"), length));
     return charactersFit ? InputResult::Accepted() : InputResult::RefusedWithKey(characterKey);
 }
 
@@ -58,7 +59,8 @@ std::wstring PreparePacked(std::wstring_view text)
 
 InputResult CheckPacked(std::wstring_view text, uint32_t length)
 {
-    return Verdict(text.size() <= length, length, AllBetween(text, L' ', L'_'), L"EDMERROR_INVALID_PACKED_ASCII_STRING");
+    return Verdict(text.size() <= length, length, AllBetween(text, L' ', L'_'),
+                   L"EDMERROR_INVALID_PACKED_ASCII_STRING");
 }
 
 Bytes EncodePacked(std::wstring_view text, uint32_t length)
@@ -196,11 +198,17 @@ constexpr StringEncoding kOctets{OneBytePerUnit, CStringUtilities::ToUpper, Chec
 const StringEncoding& StringEncoding::Of(EValueType type)
 {
     switch (type) {
-    case EValueType::EPackedAscii: return kPacked;
-    case EValueType::EAscii: return kAscii;
-    case EValueType::EFFVisible: return kVisible;
-    case EValueType::EBitString: return kBits;
-    case EValueType::EOctetString: return kOctets;
-    default: throw std::invalid_argument("Not a string value type");
+    case EValueType::EPackedAscii:
+        return kPacked;
+    case EValueType::EAscii:
+        return kAscii;
+    case EValueType::EFFVisible:
+        return kVisible;
+    case EValueType::EBitString:
+        return kBits;
+    case EValueType::EOctetString:
+        return kOctets;
+    default:
+        throw std::invalid_argument("Not a string value type");
     }
 }

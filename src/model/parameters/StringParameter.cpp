@@ -15,8 +15,7 @@ std::wstring_view UpToFirstZero(std::wstring_view text)
 
 CStringValueWrapper::CStringValueWrapper(IVirtualMemory& memory, ParameterId id, EValueType type, uint32_t length)
     : CValueWrapper(memory, id, type, StringEncoding::Of(type).byteCount(length)), m_length(length)
-{
-}
+{}
 
 std::wstring CStringValueWrapper::GetValueText() const
 {
@@ -32,7 +31,8 @@ void CStringValueWrapper::SetValueText(std::wstring_view text)
         ReportChange();
 }
 
-CStringParameter::CStringParameter(IVirtualMemory& memory, CSharedText name, ParameterId id, EValueType type, uint32_t length)
+CStringParameter::CStringParameter(IVirtualMemory& memory, CSharedText name, ParameterId id, EValueType type,
+                                   uint32_t length)
     : CPrimitiveParameter(memory, name, id, type), m_value(memory, id, type, length),
       m_defaultText(std::wstring(StringEncoding::Of(type).defaultZeros * length, L'0'))
 {

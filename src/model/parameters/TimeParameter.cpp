@@ -22,14 +22,20 @@ constexpr uint32_t kMillisecondsPerSecond = 1000;
 // Negative when the library cannot convert it.
 int64_t LocalSeconds(const CDateTimeFormat& time)
 {
-    std::tm fields{.tm_sec = time.second, .tm_min = time.minute, .tm_hour = time.hour, .tm_mday = time.day,
-                   .tm_mon = time.month - 1, .tm_year = time.year - kTmBaseYear, .tm_isdst = -1};
+    std::tm fields{.tm_sec = time.second,
+                   .tm_min = time.minute,
+                   .tm_hour = time.hour,
+                   .tm_mday = time.day,
+                   .tm_mon = time.month - 1,
+                   .tm_year = time.year - kTmBaseYear,
+                   .tm_isdst = -1};
     return _mktime64(&fields);
 }
 
 std::wstring FormatDateAndTime(DayTime time)
 {
-    const __time64_t instant = LocalSeconds(kEpoch) + time.days * kSecondsPerDay + time.milliseconds / kMillisecondsPerSecond;
+    const __time64_t instant =
+        LocalSeconds(kEpoch) + time.days * kSecondsPerDay + time.milliseconds / kMillisecondsPerSecond;
     const uint32_t millisecond = time.milliseconds % kMillisecondsPerSecond;
     std::tm local{};
     if (_localtime64_s(&local, &instant) != 0)
@@ -42,14 +48,16 @@ std::wstring FormatDateAndTime(DayTime time)
 std::wstring FormatTimeOfDay(uint32_t milliseconds)
 {
     const uint32_t seconds = milliseconds / kMillisecondsPerSecond;
-    return Format(kTimeOfDayFormat, seconds / 60 / 60, seconds / 60 % 60, seconds % 60, milliseconds % kMillisecondsPerSecond);
+    return Format(kTimeOfDayFormat, seconds / 60 / 60, seconds / 60 % 60, seconds % 60,
+                  milliseconds % kMillisecondsPerSecond);
 }
 
 std::optional<DayTime> MakeDayTime(int64_t days, int64_t secondOfDay, int64_t millisecond)
 {
     if (days < 0 || days > DayTime::kMaxDays)
         return std::nullopt;
-    return DayTime{static_cast<uint32_t>(secondOfDay * kMillisecondsPerSecond + millisecond), static_cast<uint16_t>(days)};
+    return DayTime{static_cast<uint32_t>(secondOfDay * kMillisecondsPerSecond + millisecond),
+                   static_cast<uint16_t>(days)};
 }
 
 std::optional<DayTime> ParseDateAndTime(std::wstring_view text)
@@ -86,8 +94,7 @@ std::optional<DayTime> ParseTimeSpan(std::wstring_view text, std::wstring_view f
 
 CTimeParameter::CTimeValueWrapper::CTimeValueWrapper(IVirtualMemory& memory, ParameterId id, EValueType type)
     : CValueWrapper(memory, id, type, kMillisecondsSize + kDaysSize)
-{
-}
+{}
 
 std::wstring CTimeParameter::CTimeValueWrapper::GetValueText() const
 {
@@ -132,17 +139,20 @@ void CTimeParameter::CTimeValueWrapper::SetTime(DayTime time)
 
 CTimeParameter::CTimeParameter(IVirtualMemory& memory, CSharedText name, ParameterId id, ETimeMode mode)
     : CPrimitiveParameter(memory, name, id, EValueType::ETime), m_value(memory, id, EValueType::ETime), m_mode(mode)
-{
-}
+{}
 
 std::wstring CTimeParameter::GetEngineeringValue() const
 {
     const DayTime time = m_value.GetTime();
     switch (m_mode) {
-    case ETimeMode::DateAndTime: return FormatDateAndTime(time);
-    case ETimeMode::TimeOfDay: return FormatTimeOfDay(time.milliseconds);
-    case ETimeMode::Duration: return Format(L"%dDays-%s", time.days, FormatTimeOfDay(time.milliseconds));
-    default: return {};
+    case ETimeMode::DateAndTime:
+        return FormatDateAndTime(time);
+    case ETimeMode::TimeOfDay:
+        return FormatTimeOfDay(time.milliseconds);
+    case ETimeMode::Duration:
+        return Format(L"%dDays-%s", time.days, FormatTimeOfDay(time.milliseconds));
+    default:
+        return {};
     }
 }
 
@@ -150,10 +160,17 @@ InputResult CTimeParameter::SetFromEngineeringValue(std::wstring_view text)
 {
     std::optional<DayTime> time;
     switch (m_mode) {
-    case ETimeMode::DateAndTime: time = ParseDateAndTime(text); break;
-    case ETimeMode::TimeOfDay: time = ParseTimeSpan(text, kTimeOfDayFormat); break;
-    case ETimeMode::Duration: time = ParseTimeSpan(text, kDurationFormat); break;
-    default: return InputResult::Refused({});
+    case ETimeMode::DateAndTime:
+        time = ParseDateAndTime(text);
+        break;
+    case ETimeMode::TimeOfDay:
+        time = ParseTimeSpan(text, kTimeOfDayFormat);
+        break;
+    case ETimeMode::Duration:
+        time = ParseTimeSpan(text, kDurationFormat);
+        break;
+    default:
+        return InputResult::Refused({});
     }
     if (!time)
         return InputResult::RefusedWithKey(L"TIMEPARAMETER_INVALID_TIME_FORMAT");

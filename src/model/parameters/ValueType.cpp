@@ -49,12 +49,18 @@ TypeInfo Describe(EValueType type)
 std::wstring GetParameterTypeName(EParameterType kind)
 {
     switch (kind) {
-    case EParameterType::EPrimitive: return L"EPrimitive";
-    case EParameterType::EReferenceArray: return L"EReferenceArray";
-    case EParameterType::EValueStruct: return L"EValueStruct";
-    case EParameterType::EReferenceStruct: return L"EReferenceStruct";
-    case EParameterType::EImageParameter: return L"EImageParameter";
-    default: return L"EUnspecifiedParameterType";
+    case EParameterType::EPrimitive:
+        return L"EPrimitive";
+    case EParameterType::EReferenceArray:
+        return L"EReferenceArray";
+    case EParameterType::EValueStruct:
+        return L"EValueStruct";
+    case EParameterType::EReferenceStruct:
+        return L"EReferenceStruct";
+    case EParameterType::EImageParameter:
+        return L"EImageParameter";
+    default:
+        return L"EUnspecifiedParameterType";
     }
 }
 

@@ -23,8 +23,7 @@ void IVirtualMemory::Notify(ENotification kind, std::wstring_view decimalId)
 
 CVirtualMemory::CVirtualMemory(CBinaryBuffer* buffer, ICommonServices* services, std::wstring name, bool online)
     : m_buffer(buffer ? buffer : &m_ownBuffer), m_services(services), m_name(std::move(name)), m_online(online)
-{
-}
+{}
 
 CVirtualMemory::~CVirtualMemory() = default;
 
@@ -48,7 +47,8 @@ void CVirtualMemory::LogDuplicate(ParameterId id) const
         return;
     const std::wstring detail = Format(TranslateText(L"PARAMETER_ID_DUPLICATE"), id.value);
     if (id == kUnknownParameterId)
-        m_services->GetLogger().LogWarning(L"Parameter with unknwon address used. Is this is a local varisble in a method?", detail);
+        m_services->GetLogger().LogWarning(
+            L"Parameter with unknwon address used. Is this is a local varisble in a method?", detail);
     else
         m_services->GetLogger().LogError(kAccessViolation, detail);
 }
@@ -175,7 +175,8 @@ std::vector<ParameterId> CVirtualMemory::GetModifiedParameterIds() const
 std::vector<ParameterId> CVirtualMemory::GetDifferingParameterIds(const IVirtualMemory& other) const
 {
     return SelectIds([&](CPrimitiveParameter& parameter) {
-        return !parameter.GetValueWrapper().Equals(other.GetPrimitiveParameter(parameter.GetIdentifier()).GetValueWrapper());
+        return !parameter.GetValueWrapper().Equals(
+            other.GetPrimitiveParameter(parameter.GetIdentifier()).GetValueWrapper());
     });
 }
 
