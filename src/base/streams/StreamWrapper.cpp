@@ -137,6 +137,14 @@ void CStreamWrapper::FindInitialReadPosition()
     Seek(Stream(), atEnd ? 0 : position, STREAM_SEEK_SET);
 }
 
+bool CStreamWrapper::IsAtEnd()
+{
+    const uint64_t position = Seek(Stream(), 0, STREAM_SEEK_CUR);
+    const bool atEnd = Seek(Stream(), 0, STREAM_SEEK_END) <= position;
+    Seek(Stream(), position, STREAM_SEEK_SET);
+    return atEnd;
+}
+
 uint32_t CStreamWrapper::ReadDWORD()
 {
     uint32_t value = 0;

@@ -20,6 +20,7 @@ public:
     void RestoreSeekPointer();
     // Reading starts where the frame left the stream, unless that is its end: then it starts over.
     void FindInitialReadPosition();
+    bool IsAtEnd();
 
     // At the very end of the stream a number reads as 0 and a text as empty.
     uint32_t ReadDWORD();
