@@ -24,5 +24,6 @@ public:
 private:
     ICommonServices& m_services;
     mutable std::mutex m_mutex;
+    // A command that was removed leaves a null.
     std::unordered_map<int32_t, std::shared_ptr<CCommand>> m_commands;
 };

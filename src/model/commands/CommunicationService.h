@@ -11,9 +11,10 @@
 #include <string_view>
 
 class CBaseException;
-class CBaseLibraryInterfaces;
 class IDtmContext;
 class IOperations;
+enum class EParameterAction;
+struct CBaseLibraryInterfaces;
 
 class CCommunicationService : public ICommunication, public ICommandBasedCommunication
 {
@@ -56,16 +57,8 @@ protected:
     void ExecutePostWriteActions(const CCommand& command);
 
 private:
-    enum class EMoment
-    {
-        PreRead,
-        PostRead,
-        PreWrite,
-        PostWrite,
-    };
-
-    bool ExecuteActions(const CCommand& command, EMoment moment);
-    bool ExecuteAction(ParameterId id, EMoment moment);
+    void ExecuteActions(const CCommand& command, EParameterAction when);
+    bool ExecuteAction(ParameterId id, EParameterAction when);
     bool IsReadable(ParameterId id);
     void RereadDependents(const CPrimitiveParameter& parameter);
     [[noreturn]] void FailTransfer(ParameterId id, std::wstring_view messageKey,

@@ -64,7 +64,6 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    bool m_pagePending = false;
     bool m_cancelPending = false;
     std::optional<PageResponse> m_response;
 };

@@ -5,7 +5,8 @@
 
 #include <map>
 
-// An unknown name is logged and gives null; for a known one these act as the memory's own getters do.
+// An unknown name is logged and gives null. The second form throws for a variable that is not primitive, the third
+// also for one that holds no number.
 class ILocalVariableAccess
 {
 public:

@@ -241,16 +241,16 @@ InputResult CNumericParameter::CheckValue()
     return ValidateValue();
 }
 
-std::wstring CNumericParameter::GetMinText() const
+std::wstring CNumericParameter::GetMinText(const CNumericRange& range) const
 {
-    const double bound = GetFirstRange().value_or(CNumericRange()).lower;
+    const double bound = range.lower;
     return bound == CNumericRange::kNoLowerBound ? CConversions::to_string(TypeRange(GetValueType()).lower)
                                                  : FormatEngineeringValue(bound * GetFactor());
 }
 
-std::wstring CNumericParameter::GetMaxText() const
+std::wstring CNumericParameter::GetMaxText(const CNumericRange& range) const
 {
-    const double bound = GetFirstRange().value_or(CNumericRange()).upper;
+    const double bound = range.upper;
     return bound == CNumericRange::kNoUpperBound ? CConversions::to_string(TypeRange(GetValueType()).upper)
                                                  : FormatEngineeringValue(bound * GetFactor());
 }

@@ -55,8 +55,11 @@ public:
     bool IsFullTypeRange() const;
     InputResult CheckValue();
 
-    std::wstring GetMinText() const;
-    std::wstring GetMaxText() const;
+    // The bounds of a range, or of the first one, as users see them.
+    std::wstring GetMinText(const CNumericRange& range) const;
+    std::wstring GetMaxText(const CNumericRange& range) const;
+    std::wstring GetMinText() const { return GetMinText(GetFirstRange().value_or(CNumericRange())); }
+    std::wstring GetMaxText() const { return GetMaxText(GetFirstRange().value_or(CNumericRange())); }
     std::wstring GetOutOfRangeText() const;
     static std::wstring GetInvalidNumberText();
 

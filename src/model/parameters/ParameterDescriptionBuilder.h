@@ -47,6 +47,9 @@ public:
     std::wstring GetParameterDescription(const IVirtualMemory& memory, ParameterId id, bool enabled) const;
     CategorizedDescription GetParameterDescription(const IVirtualMemory& memory, ParameterId id) const;
 
+    // For a caller that has the parameter; errors are thrown.
+    std::wstring Describe(CParameterBase& parameter, bool enabled) const;
+
 protected:
     // For the value types of EValueFamily::Other. The writer's current element is ControlData.
     virtual void WriteCustomAttributes(CPrimitiveParameter&, CXMLWriter&) const {}
@@ -60,7 +63,6 @@ protected:
 private:
     static constexpr uint32_t kDefaultValidityPeriod = 10;
 
-    std::wstring Describe(CParameterBase& parameter, bool enabled) const;
     bool IsAvailable(CParameterBase& parameter) const;
     void WriteTypedAttributes(CPrimitiveParameter& parameter, CXMLWriter& xml) const;
     EParameterCategory GetParameterCategory(CParameterBase& parameter) const;

@@ -59,12 +59,10 @@ private:
         std::optional<EMemoryId> layoutSource{};
     };
 
-    class CLayoutWalk;
-
     CDMDocumentation* Find(int32_t documentationId);
     CDocumentSection* FindSection(int32_t documentationId, uint32_t sectionId);
-    std::wstring Build(int32_t documentationId, CDMDocumentation& documentation, bool online);
-    void WriteSections(std::vector<CDocumentSection>& sections, CDocumentation& document);
+    std::wstring Build(int32_t documentationId, const CDMDocumentation& documentation, bool online) const;
+    void WriteSections(const std::vector<CDocumentSection>& sections, CDocumentation& document) const;
 
     ICommonServices& m_services;
     IParameters& m_parameters;

@@ -45,7 +45,6 @@ private:
     bool CanBuildViews() const;
     bool CanDescribe() const;
     std::wstring StoreValue(EMemoryId memory, ParameterId id, std::wstring_view text);
-    void ExecutePreEditAction(EMemoryId memory, std::wstring_view tag);
 
     UIServiceEnvironment m_environment;
     std::unique_ptr<CParameterDescriptionBuilder> m_descriptions;

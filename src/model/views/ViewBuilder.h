@@ -4,16 +4,19 @@
 
 #include "model/parameters/ParameterDescriptionBuilder.h"
 
+#include <optional>
+
 class CXMLNode;
 class IOperations;
 
-// The controls of a ListOfControls document, and the elements with a tag in one view of a UILayoutDescription, in
-// document order. Both raise an error for a text that is no XML.
+// The controls of a ListOfControls document. Raises an error for a text that is no XML.
 std::vector<CXMLNode> SelectListedControls(std::wstring_view request);
-std::vector<CXMLNode> SelectViewControls(std::wstring_view layout, uint32_t viewId);
-// The same for a layout that is loaded; empty when it has no such view.
+// One view of a UILayoutDescription; empty when it has no such view.
 CXMLNode FindView(const CXMLNode& layout, uint32_t viewId);
+// The elements with a tag at any depth of the view, in document order; none for an empty handle.
 std::vector<CXMLNode> SelectViewControls(const CXMLNode& view);
+// Nothing for a control whose tag is no number.
+std::optional<ParameterId> GetParameterOfControl(const CXMLNode& control);
 
 class CViewBuilder
 {
@@ -30,9 +33,9 @@ public:
     std::wstring GetViewData(std::wstring_view layout, uint32_t viewId) const;
 
 private:
-    void WriteControl(const std::wstring& tag, bool enabled, CXMLWriter& xml) const;
+    void WriteControl(const CXMLNode& control, bool enabled, CXMLWriter& xml) const;
     void WriteMethod(const std::wstring& name, CXMLWriter& xml) const;
-    bool HasPreEditAction(const std::wstring& tag) const;
+    bool HasPreEditAction(const CXMLNode& control) const;
 
     const IVirtualMemory& m_memory;
     const CParameterDescriptionBuilder& m_descriptions;

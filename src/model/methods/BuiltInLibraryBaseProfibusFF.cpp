@@ -1,0 +1,115 @@
+#include "model/methods/BuiltInLibraryBaseProfibusFF.h"
+
+#include "base/errors/Guard.h"
+#include "model/commands/ICommunication.h"
+#include "model/methods/MethodEnvironment.h"
+#include "model/methods/MethodExceptions.h"
+#include "model/parameters/CommonServices.h"
+#include "model/parameters/MemorySelection.h"
+
+namespace {
+
+// Puts a parameter's stored bytes back at the end of a scope. Its display text would round them.
+class CValueBackup
+{
+public:
+    explicit CValueBackup(CPrimitiveParameter& parameter)
+        : m_parameter(parameter), m_applied(parameter.GetValueWrapper().GetAppliedBytes()),
+          m_current(parameter.GetValueWrapper().GetCurrentBytes()), m_state(parameter.GetValueState())
+    {}
+    CValueBackup(const CValueBackup&) = delete;
+    CValueBackup& operator=(const CValueBackup&) = delete;
+    ~CValueBackup()
+    {
+        GuardLog([&] { Restore(); });
+    }
+
+private:
+    void Restore()
+    {
+        IVirtualMemory& memory = m_parameter.GetMemory();
+        CValueWrapper& value = m_parameter.GetValueWrapper();
+        const std::scoped_lock lock(memory.GetLock());
+        const bool changed = value.GetCurrentBytes() != m_current;
+        value.SetValueData(m_applied);
+        memory.GetBuffer(EBuffer::Edit).PutBytes(m_current, value.GetOffset());
+        m_parameter.SetValueState(m_state);
+        if (changed)
+            memory.OnValueChanged(m_parameter.GetIdentifier());
+    }
+
+    CPrimitiveParameter& m_parameter;
+    std::vector<uint8_t> m_applied;
+    std::vector<uint8_t> m_current;
+    EValueState m_state;
+};
+
+template <class Body>
+void AbortOnError(Body body)
+{
+    if (const CBaseException error = GuardKeep(body); error.HasError())
+        throw CBuiltInAbortException(EBuiltInAbort::WriteFailed, error.GetMessage());
+}
+
+} // namespace
+
+int32_t CBuiltInLibraryBaseProfibusFF::SelectFromMenu(std::wstring_view message, IdentifierList ids,
+                                                      std::wstring_view options)
+{
+    const CBuiltInSelectFromMenu page(GetPageContext(), message, ids, options);
+    return page.GetSelection(WaitForUserResponse(page));
+}
+
+void CBuiltInLibraryBaseProfibusFF::SendValue(ParameterId id)
+{
+    if (GetRun().UsesWorkingCopy())
+        AbortOnError([&] { WriteWorkingValue(id); });
+}
+
+void CBuiltInLibraryBaseProfibusFF::SendAllValues()
+{
+    if (!GetRun().UsesWorkingCopy())
+        return;
+    AbortOnError([&] {
+        for (const ParameterId id : GetRun().modelMemory->GetDifferingParameterIds(*GetRun().workingMemory))
+            WriteWorkingValue(id);
+    });
+}
+
+// Requests are built from the model, so its parameter holds the value for the time of the write.
+void CBuiltInLibraryBaseProfibusFF::WriteWorkingValue(ParameterId id)
+{
+    CMethodEnvironment& environment = GetEnvironment();
+    const std::wstring text = GetRun().workingMemory->GetPrimitiveParameter(id).GetEngineeringValue();
+    CPrimitiveParameter& parameter = GetRun().modelMemory->GetPrimitiveParameter(id);
+
+    const CValueBackup backup(parameter);
+    if (const InputResult result = parameter.SetFromEngineeringValue(text); !result) {
+        environment.services.GetLogger().LogError(L"A method cannot send " + text + L" for " + parameter.GetName(),
+                                                  result.errorText);
+        throw CBaseException(result.errorText);
+    }
+    // With an edit copy the setter has changed only that, and it is the applied value that travels.
+    CValueWrapper& value = parameter.GetValueWrapper();
+    value.SetValueData(value.GetCurrentBytes());
+
+    const CMemorySelection selection(environment.parameters, GetRun().modelMemory->GetMemoryId());
+    environment.communication.WriteParameter(id, true);
+}
+
+void CBuiltInLibraryBaseProfibusFF::SaveValues()
+{
+    const MethodRun& run = GetRun();
+    for (const ParameterId id : run.modelMemory->GetDifferingParameterIds(*run.workingMemory)) {
+        const CValueWrapper& changed = run.workingMemory->GetPrimitiveParameter(id).GetValueWrapper();
+        run.modelMemory->GetPrimitiveParameter(id).GetValueWrapper().SetValueData(changed.GetAppliedBytes());
+    }
+}
+
+void CBuiltInLibraryBaseProfibusFF::OnMethodFinished()
+{
+    if (m_exitAction == EExitAction::SaveValues && GetRun().UsesWorkingCopy())
+        SaveValues();
+    else if (m_exitAction == EExitAction::SendAllValues)
+        SendAllValues();
+}
