@@ -55,6 +55,13 @@ std::wstring GetAppDataFolder()
     return SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder) == S_OK ? folder : L"";
 }
 
+std::wstring GetSystemFolder()
+{
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    return length < MAX_PATH ? Join({folder, length}, L'\\', L"") : L"";
+}
+
 std::wstring CombinePath(std::wstring_view folder, std::wstring_view name)
 {
     return Join(folder.empty() ? L"." : folder, L'\\', name);

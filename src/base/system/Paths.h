@@ -18,6 +18,8 @@ std::wstring GetModuleBaseName(HMODULE module);
 std::wstring GetInstallationPath();
 // The user's roaming application-data folder; empty when there is none.
 std::wstring GetAppDataFolder();
+// Where Windows keeps its libraries, with the closing backslash; empty when it cannot be had.
+std::wstring GetSystemFolder();
 
 // An empty folder is the current one.
 std::wstring CombinePath(std::wstring_view folder, std::wstring_view name);

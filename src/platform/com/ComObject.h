@@ -71,7 +71,8 @@ struct InterfaceOf<Entry, std::void_t<typename Entry::Interface>>
 };
 
 // Offers the listed interfaces. The first is the object's identity, and the first dual one answers for IDispatch.
-// Override FindInterface to offer a base interface too, or to withhold one.
+// Override FindInterface to offer a base interface too, or to withhold one. An entry that bundles several interfaces
+// answers for them in its FindOwnInterface.
 template <class... Entries>
 class CComObject : public Entries..., public CComObjectBase
 {
@@ -92,10 +93,14 @@ private:
     template <class Entry>
     IUnknown* Match(REFIID id)
     {
-        using Interface = typename InterfaceOf<Entry>::Type;
-        const bool matches = id == IID_IUnknown || id == __uuidof(Interface) ||
-                             (std::is_base_of_v<IDispatch, Interface> && id == IID_IDispatch);
-        return matches ? static_cast<Entry*>(this) : nullptr;
+        if constexpr (requires(Entry & entry) { entry.FindOwnInterface(id); }) {
+            return static_cast<Entry*>(this)->FindOwnInterface(id);
+        } else {
+            using Interface = typename InterfaceOf<Entry>::Type;
+            const bool matches = id == IID_IUnknown || id == __uuidof(Interface) ||
+                                 (std::is_base_of_v<IDispatch, Interface> && id == IID_IDispatch);
+            return matches ? static_cast<Entry*>(this) : nullptr;
+        }
     }
 };
 
