@@ -18,6 +18,8 @@ constexpr uint32_t kCameAndWent = 0x4; // it has both the new-device and the dev
 class CDevicePresence
 {
 public:
+    CDevicePresence() { Reset(); }
+
     uint32_t GetState(unsigned segment, unsigned device) const { return m_states.at(segment - 1).at(device - 1); }
     void SetState(unsigned segment, unsigned device, uint32_t state)
     {
@@ -37,8 +39,6 @@ public:
                 state = 0;
         }
     }
-
-    CDevicePresence() { Reset(); }
 
 private:
     std::array<std::array<std::atomic<uint32_t>, kDevicesPerSegment>, kSegmentCount> m_states;

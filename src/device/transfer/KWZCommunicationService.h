@@ -6,13 +6,11 @@
 #include "device/transfer/ModuleAccess.h"
 #include "model/services/ITransferService.h"
 
-#include <mutex>
-
 class CKWZCommunicationService
 {
 public:
     static constexpr int32_t kViewRequestCommand = 23;
-    static constexpr int32_t kViewClosedCommand = 24;
+    static constexpr int32_t kEndEditSessionCommand = 24;
 
     explicit CKWZCommunicationService(CKWZFFDeviceModel& model) : m_module(model) {}
 
@@ -46,22 +44,21 @@ public:
     // After an alarm optimisation: the block's limits, as the device has them now, become edits of the data set.
     bool ReadAlarmLimits(unsigned uiBlock);
 
-    // Any thread. Each applies the data set's edits and leaves both memories with the same values.
-    void SyncOnlineVMFromOfflineVM();
-    void SyncOfflineVMFromOnlineVM();
+    // Any thread. Both leave the two memories with the same values and no edit that is not applied.
+    void SyncOnlineVMFromOfflineVM() { m_module.CopyAllToOnline(); }
+    void SyncOfflineVMFromOnlineVM() { m_module.CopyAllToOffline(); }
     // Any thread. The next upload reads limits and identification too, as the first one does.
     void SetOfflineChangesApplied() { m_needsFullUpload = true; }
     // Any thread. The next view request looks at every device position.
     void SetHistorianDeleted(bool deleted) { m_historianDeleted = deleted; }
 
     // Any thread. The tag is empty until it has been read; the state has the bits of DeviceState.
-    std::wstring GetModuleTag() const;
+    std::wstring GetModuleTag() const { return m_module.GetModuleTag(); }
     uint32_t GetDeviceState(unsigned segment, unsigned device) const { return m_presence.GetState(segment, device); }
 
 private:
-    void ReadModuleTag();
+    void AnswerViewRequest(std::wstring_view request);
     void UpdateAlerts();
-    void UpdatePage(std::wstring_view request);
 
     CModuleAccess m_module;
     CDevicePresence m_presence;
@@ -69,6 +66,4 @@ private:
     std::atomic<bool> m_cancelDownload = false;
     std::atomic<bool> m_needsFullUpload = true;
     std::atomic<bool> m_historianDeleted = false;
-    mutable std::mutex m_tagMutex;
-    std::wstring m_moduleTag;
 };

@@ -5,6 +5,8 @@
 
 #include "model/ff/FFView.h"
 
+#include <mutex>
+
 class CKWZFFDeviceModel;
 class IVirtualMemory;
 
@@ -33,15 +35,26 @@ public:
     // Reads nothing unless the module is of the Strale edition.
     bool ReadFieldDiagnostics() const;
 
-    // An integer or enumeration in the online memory. Setting one is no edit, so it leaves no audit event.
+    // The tag that the module gives when it is identified. It stays as it was when there is no answer.
+    void ReadModuleTag();
+    std::wstring GetModuleTag() const; // any thread
+
+    // Online values: an integer or enumeration, and an alarm word. Clearing alarms is no edit and is not audited.
     uint32_t GetValue(ParameterId id) const;
-    void SetValue(ParameterId id, uint32_t value) const;
+    void ClearAlarms(ParameterId alarmWord, uint32_t bits = UINT32_MAX) const;
+    // The bits of DeviceState, as the online values give them.
+    uint32_t GetDeviceState(unsigned segment, unsigned device) const;
 
     // Alarms are no settings: they go into the data set without making it look edited.
     void CopyAlarmsToOffline(unsigned uiBlock) const;
+    // Both memories end with the same values, and the data set's edits are applied or replaced.
+    void CopyAllToOnline() const;
+    void CopyAllToOffline() const;
     // The online value becomes an edit of the data set that is not applied yet.
     void CopyToOfflineEdit(ParameterId id) const;
 
 private:
     CKWZFFDeviceModel& m_model;
+    mutable std::mutex m_tagMutex;
+    std::wstring m_moduleTag;
 };

@@ -7,7 +7,6 @@
 #include "model/parameters/NumericParameter.h"
 #include "model/parameters/ParameterDescriptionBuilder.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,8 +21,8 @@ struct Form
 };
 
 constexpr Form kNumber{L".//fdt:NumberData", L"number", L"Error setting numeric parameter", false};
-constexpr Form kEnumerator{L".//fdt:Value/fdt:Variant/fdt:EnumeratorVariable/fdt:Variable/fdt:EnumeratorEntry", L"index",
-                           L"Error setting enum parameter"};
+constexpr Form kEnumerator{L".//fdt:Value/fdt:Variant/fdt:EnumeratorVariable/fdt:Variable/fdt:EnumeratorEntry",
+                           L"index", L"Error setting enum parameter"};
 constexpr Form kBitEnumerator{L".//fdt:Value/fdt:Variant/fdt:BitEnumeratorVariable/fdt:BitVariable/fdt:EnumeratorEntry",
                               L"index", L"Error setting bit enum parameter"};
 constexpr Form kString{L".//fdt:Value/fdt:Variant/fdt:StringData", L"string", L"Error setting string parameter"};
@@ -74,11 +73,6 @@ void AppendNumber(const CXMLNode& parent, std::wstring_view text)
 
 void WriteRanges(const CXMLNode& variable, const CNumericParameter& number)
 {
-    const NumericType& type = GetNumericType(number.GetValueType());
-    const auto text = [&](double bound) {
-        return number.FormatEngineeringValue(number.ToEngineeringValue(std::clamp(bound, type.lowest, type.highest)));
-    };
-
     CXMLNode ranges;
     for (const CNumericRange& bounds : number.GetRanges()) {
         if (bounds == CNumericRange{})
@@ -86,8 +80,8 @@ void WriteRanges(const CXMLNode& variable, const CNumericParameter& number)
         if (!ranges)
             ranges = variable.AppendElement(L"fdt:Ranges");
         const CXMLNode range = ranges.AppendElement(L"fdt:Range");
-        AppendNumber(range.AppendElement(L"fdt:LowerRange"), text(bounds.lower));
-        AppendNumber(range.AppendElement(L"fdt:UpperRange"), text(bounds.upper));
+        AppendNumber(range.AppendElement(L"fdt:LowerRange"), number.GetMinText(bounds));
+        AppendNumber(range.AppendElement(L"fdt:UpperRange"), number.GetMaxText(bounds));
     }
 }
 
@@ -110,7 +104,8 @@ void WriteEnumerator(const CXMLNode& enumerator, std::wstring_view holder, const
         AppendEntry(entries, entry.value, entry.GetLabel());
 }
 
-void WriteValue(const CXMLNode& variable, const CXMLNode& variant, const CPrimitiveParameter& parameter, const Form& form)
+void WriteValue(const CXMLNode& variable, const CXMLNode& variant, const CPrimitiveParameter& parameter,
+                const Form& form)
 {
     if (const auto* number = dynamic_cast<const CNumericParameter*>(&parameter))
         WriteNumberData(variable, variant, *number);

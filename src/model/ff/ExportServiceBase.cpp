@@ -29,6 +29,18 @@ InputResult RefusalFromErrorOf(const auto& body)
     }
 }
 
+void AuditChange(IAuditService& audit, std::wstring_view name, std::wstring_view oldText, std::wstring_view newText)
+{
+    if (!audit.StartTransaction())
+        return;
+    GuardLog([&] {
+        CAuditTrailEvent event;
+        event.InitVariableEvent(name, oldText, newText);
+        audit.LogAuditEvent(event.GetXML(), false);
+    });
+    audit.EndTransaction();
+}
+
 } // namespace
 
 void CExportServiceBase::LogFailureOf(std::wstring_view failure, const auto& body)
@@ -110,14 +122,9 @@ InputResult CExportServiceBase::ImportVariable(const CXMLNode& variable)
 
 InputResult CExportServiceBase::SetValueText(CPrimitiveParameter& parameter, std::wstring_view text)
 {
-    CAuditTrailEvent event;
-    event.InitVariableEvent(parameter.GetName(), parameter.GetEngineeringValue(), text);
-    const std::wstring eventText = event.GetXML();
-
+    const std::wstring oldText = parameter.GetEngineeringValue();
     const InputResult result = parameter.SetFromEngineeringValue(text);
-    if (result && m_audit && m_audit->StartTransaction()) {
-        m_audit->LogAuditEvent(eventText, false);
-        m_audit->EndTransaction();
-    }
+    if (result && m_audit)
+        AuditChange(*m_audit, parameter.GetName(), oldText, text);
     return result;
 }

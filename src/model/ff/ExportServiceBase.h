@@ -16,7 +16,8 @@ class IParameters;
 class CExportServiceBase : public IExportService
 {
 public:
-    CExportServiceBase(ICommonServices& services, IParameters& parameters, IAuditService* audit, IDTMNotification& frame)
+    CExportServiceBase(ICommonServices& services, IParameters& parameters, IAuditService* audit,
+                       IDTMNotification& frame)
         : m_services(services), m_parameters(parameters), m_audit(audit), m_frame(frame)
     {}
 

@@ -4,6 +4,8 @@
 
 #include "model/commands/Command.h"
 
+#include <optional>
+
 class CFFCommand : public CCommand
 {
 public:
@@ -14,6 +16,10 @@ public:
     const std::wstring& GetVfdTag() const { return m_vfdTag; }
     uint16_t GetObjectIndex() const { return m_objectIndex; }
     uint8_t GetSubIndex() const { return m_subIndex; }
+    std::optional<uint32_t> GetRequestSubIndex() const
+    {
+        return m_subIndex ? std::optional<uint32_t>(m_subIndex) : std::nullopt;
+    }
     ECommandAccess GetAccess() const { return m_access; }
 
     // The values that travel, in wire order: in the reply of a read, in the request of a write.

@@ -8,7 +8,6 @@ class CCffExtractor;
 class CFFCommunicationService;
 class CFFExportService;
 class CFFH1AccessSynchron;
-class CFFIdentificationService;
 class CFFViewService;
 class IFFDeviceDescription;
 
@@ -57,10 +56,13 @@ protected:
     void Callback_RunInitializers(CDeviceType& deviceType) override;
 
 private:
+    // For a capabilities file that does not tell.
+    static constexpr uint16_t kUsualResourceBlockIndex = 400;
+
     IDtmContext* m_dtm = nullptr;
     CFFH1AccessSynchron* m_h1Access = nullptr;
     IFFDeviceDescription* m_description = nullptr;
-    uint16_t m_resourceBlockIndex = 0;
+    uint16_t m_resourceBlockIndex = kUsualResourceBlockIndex;
     std::wstring m_vfdTag;
     std::unique_ptr<CFFViewService> m_viewService;
 };

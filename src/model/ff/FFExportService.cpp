@@ -3,6 +3,7 @@
 #include "base/errors/Guard.h"
 #include "base/xml/XmlWriter.h"
 #include "dtm/documents/DeviceType.h"
+#include "dtm/h1/H1Protocol.h"
 #include "dtm/lifecycle/IDtmContext.h"
 #include "interfaces/Interfaces.h"
 #include "model/parameters/Parameters.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr uint32_t kProcessChannelMode = 4;
-constexpr std::wstring_view kH1ProtocolId = L"036D1691-387B-11D4-86E1-00E0987270B9";
 
 std::wstring_view GetFFDataTypeName(EValueType type)
 {

@@ -1,0 +1,45 @@
+// A write sends the online value, so the data set's value is put there first. What the device does not confirm is
+// taken back when this object goes: it would look like the device's own value, and never be sent again.
+// For the worker.
+#pragma once
+
+#include "device/transfer/ModuleAccess.h"
+#include "model/parameters/IVirtualMemory.h"
+
+#include <map>
+
+class CStagedValues
+{
+public:
+    explicit CStagedValues(const CModuleAccess& module) : m_module(module) {}
+    CStagedValues(const CStagedValues&) = delete;
+    CStagedValues& operator=(const CStagedValues&) = delete;
+
+    ~CStagedValues()
+    {
+        for (const auto& [id, before] : m_unconfirmed)
+            before.value.SetValueData(before.bytes);
+    }
+
+    void Stage(std::span<const ParameterId> ids)
+    {
+        for (const ParameterId id : ids) {
+            CValueWrapper& online = m_module.Online().GetPrimitiveParameter(id).GetValueWrapper();
+            m_unconfirmed.emplace(id, Before{online, online.GetAppliedBytes()});
+            online.SetValueData(m_module.Offline().GetPrimitiveParameter(id).GetValueWrapper().GetAppliedBytes());
+        }
+    }
+
+    void Confirm(ParameterId id) { m_unconfirmed.erase(id); }
+    void ConfirmAll() { m_unconfirmed.clear(); }
+
+private:
+    struct Before
+    {
+        CValueWrapper& value;
+        std::vector<uint8_t> bytes;
+    };
+
+    const CModuleAccess& m_module;
+    std::map<ParameterId, Before> m_unconfirmed;
+};
