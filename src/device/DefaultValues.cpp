@@ -42,22 +42,22 @@ public:
     // At first a pre-alert has the limit of its alert.
     void SetHighLimits(ParameterId record, double high) const
     {
-        SetNumber(MemberOf(record, Limit::kHighHigh), high);
-        SetNumber(MemberOf(record, Limit::kHigh), high);
+        SetNumber(record.WithMember(Limit::kHighHigh), high);
+        SetNumber(record.WithMember(Limit::kHigh), high);
     }
 
     void SetLimits(ParameterId record, double high, double low) const
     {
         SetHighLimits(record, high);
-        SetNumber(MemberOf(record, Limit::kLow), low);
-        SetNumber(MemberOf(record, Limit::kLowLow), low);
+        SetNumber(record.WithMember(Limit::kLow), low);
+        SetNumber(record.WithMember(Limit::kLowLow), low);
     }
 
     void SetVoltageLimits(ParameterId record, double high, double low) const
     {
         SetLimits(record, high, low);
         for (const uint16_t member : {Limit::kHighHigh, Limit::kHigh, Limit::kLow, Limit::kLowLow}) {
-            auto& limit = m_memory.Get<CNumericParameter>(MemberOf(record, member));
+            auto& limit = m_memory.Get<CNumericParameter>(record.WithMember(member));
             limit.SetRangeMin(kVoltageRange.lower);
             limit.SetRangeMax(kVoltageRange.upper);
         }
@@ -93,8 +93,8 @@ void InitializeSegment(const CDefaults& defaults, unsigned segment, bool strale)
         defaults.SetHighLimits(Segment::Id(segment, noise.record), noise.high);
 
     const ParameterId countLimits = Segment::Id(segment, Segment::kLiveDeviceCountLimits);
-    defaults.SetNumber(MemberOf(countLimits, Limit::kCountHigh), kDevicesPerSegment);
-    defaults.SetNumber(MemberOf(countLimits, Limit::kCountLow), 0);
+    defaults.SetNumber(countLimits.WithMember(Limit::kCountHigh), kDevicesPerSegment);
+    defaults.SetNumber(countLimits.WithMember(Limit::kCountLow), 0);
 
     for (unsigned device = 1; device <= kDevicesPerSegment; ++device)
         InitializeDevice(defaults, segment, device);

@@ -20,7 +20,7 @@ constexpr unsigned kLastSettingsMember = 19;
 void AppendMembers(std::vector<ParameterId>& list, ParameterId first, unsigned lastMember)
 {
     for (unsigned member = first.Member(); member <= lastMember; ++member)
-        list.push_back(MemberOf(first, member));
+        list.push_back(first.WithMember(member));
 }
 
 void AddFieldDiagnosticsCommands(CCommandTable& table)
@@ -78,7 +78,7 @@ void AddResourceBlockViews(CFFViewService& service, const std::wstring& vfdTag, 
                       kHardwareTypes, kFeatures, kCycleType, kMinCycleTime, kMemorySize, kMaxNotify, kAcknowledgeOption,
                       kWritePriority, kItkVersion});
     if (strale) {
-        AppendMembers(view1, MemberOf(FieldDiagnostics::kValues, 1), kLastActiveMember);
+        AppendMembers(view1, FieldDiagnostics::kValues.WithMember(1), kLastActiveMember);
         AppendMembers(view4, FieldDiagnostics::kVersion, kLastSettingsMember);
     }
     BlockViews{Od::kResourceBlock, Od::kResourceViews, L"__res_2_view_", {view1, view2, view3, view4}}.Declare(service,

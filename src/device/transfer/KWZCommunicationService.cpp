@@ -39,9 +39,9 @@ std::vector<ParameterId> GetOptimizedLimits(unsigned uiBlock)
 {
     using namespace Limit;
     if (uiBlock == UiBlock::kSystem) {
-        return {MemberOf(System::kFeedALimits, kHigh), MemberOf(System::kFeedALimits, kLow),
-                MemberOf(System::kFeedBLimits, kHigh), MemberOf(System::kFeedBLimits, kLow),
-                MemberOf(System::kTemperatureLimits, kHigh)};
+        return {System::kFeedALimits.WithMember(kHigh), System::kFeedALimits.WithMember(kLow),
+                System::kFeedBLimits.WithMember(kHigh), System::kFeedBLimits.WithMember(kLow),
+                System::kTemperatureLimits.WithMember(kHigh)};
     }
     if (!UiBlock::IsSegment(uiBlock))
         return {};
@@ -61,10 +61,10 @@ std::vector<ParameterId> GetOptimizedLimits(unsigned uiBlock)
     };
     std::vector<ParameterId> limits;
     for (const auto& [record, member] : kSegmentLimits)
-        limits.push_back(MemberOf(Id(uiBlock, record), member));
+        limits.push_back(Id(uiBlock, record).WithMember(member));
     for (unsigned device = 1; device <= kDevicesPerSegment; ++device) {
-        limits.push_back(MemberOf(Device::SignalLevelLimits(uiBlock, device), kLow));
-        limits.push_back(MemberOf(Device::SignalLevelLimits(uiBlock, device), kHigh));
+        limits.push_back(Device::SignalLevelLimits(uiBlock, device).WithMember(kLow));
+        limits.push_back(Device::SignalLevelLimits(uiBlock, device).WithMember(kHigh));
         limits.push_back(Device::RetransmissionRateLimit(uiBlock, device));
     }
     return limits;

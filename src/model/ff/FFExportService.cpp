@@ -2,6 +2,7 @@
 
 #include "base/errors/Guard.h"
 #include "base/xml/XmlWriter.h"
+#include "dtm/channel/Channel.h"
 #include "dtm/documents/DeviceType.h"
 #include "dtm/h1/H1Protocol.h"
 #include "dtm/lifecycle/IDtmContext.h"
@@ -11,8 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr uint32_t kProcessChannelMode = 4;
 
 std::wstring_view GetFFDataTypeName(EValueType type)
 {
@@ -63,7 +62,7 @@ void CFFExportService::ExportChannel(ParameterId id)
     const std::wstring channelId = parameter.GetName() + L"_Id";
 
     IChannelAdministration& channels = m_dtm.GetChannelAdministration();
-    const ComPtr<IFdtChannel> channel = channels.CreateChannel(kProcessChannelMode);
+    const ComPtr<IFdtChannel> channel = channels.CreateChannel(kChannelModeProcessValue);
     const ComPtr<IChannelConfiguration> configuration = channel;
     CheckResult(configuration->SetChannelId(ToBstr(channelId)));
     CheckResult(configuration->AddSupportedProtocol(ToBstr(kH1ProtocolId), ToBstr(L"FF H1")));
