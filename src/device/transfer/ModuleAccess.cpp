@@ -19,12 +19,12 @@ IVirtualMemory& CModuleAccess::Offline() const
 
 bool CModuleAccess::Read(ParameterId id) const
 {
-    return m_model.GetCommunication()->HandleCommunicationRequest({ERequestKind::Read, id});
+    return m_model.GetCommunication()->HandleCommunicationRequest({ETransferKind::Read, id});
 }
 
 bool CModuleAccess::Write(ParameterId id) const
 {
-    return m_model.GetCommunication()->HandleCommunicationRequest({ERequestKind::Write, id});
+    return m_model.GetCommunication()->HandleCommunicationRequest({ETransferKind::Write, id});
 }
 
 bool CModuleAccess::ReadView(uint16_t block, EView view) const

@@ -102,9 +102,9 @@ void CCommunicationService::FailTransfer(ParameterId id, std::wstring_view messa
 bool CCommunicationService::HandleCommunicationRequest(const CommunicationRequest& request)
 {
     switch (request.kind) {
-    case ERequestKind::Read:
+    case ETransferKind::Read:
         return ReadParameter(request.parameter);
-    case ERequestKind::Write:
+    case ETransferKind::Write:
         return WriteParameter(request.parameter, true);
     }
     m_services.GetLogger().LogError(L"Unknown request", L"CCommunicationService::HandleCommunicationRequest");

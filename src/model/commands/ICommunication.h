@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-enum class ERequestKind : int32_t
+enum class ETransferKind : int32_t
 {
     Read = 0,
     Write = 1,
@@ -17,7 +17,7 @@ enum class ERequestKind : int32_t
 
 struct CommunicationRequest
 {
-    ERequestKind kind = ERequestKind::Read;
+    ETransferKind kind = ETransferKind::Read;
     ParameterId parameter{};
     // For the sender's own use.
     std::wstring text{};
