@@ -117,7 +117,7 @@ HRESULT CBaseException::SetErrorInfo(const CLSID& classId, const IID& interfaceI
         creator->SetDescription(GetMessage().data());
         ::SetErrorInfo(0, ComPtr<IErrorInfo>(creator));
     }
-    return MAKE_HRESULT(SEVERITY_ERROR, FACILITY_ITF, static_cast<uint16_t>(m_code));
+    return ToResult(m_code);
 }
 
 std::wstring FormatComErrorReport(const _com_error& error)

@@ -46,7 +46,7 @@ public:
 
     // Fills in the first "%m" (message), "%d" (details) and "%s" (location trace) of the pattern.
     std::wstring Format(std::wstring_view pattern) const;
-    // Installs the message as the thread's COM error information and returns 0x80040000 | code.
+    // Installs the message as the thread's COM error information and returns the code as a result.
     HRESULT SetErrorInfo(const CLSID& classId = GUID{}, const IID& interfaceId = GUID{}) const;
 
 private:
@@ -59,5 +59,11 @@ private:
     EError m_code = EError::NotSpecified;
     bool m_hasError = false;
 };
+
+// 0x80040000 | code
+constexpr HRESULT ToResult(EError code)
+{
+    return MAKE_HRESULT(SEVERITY_ERROR, FACILITY_ITF, static_cast<uint16_t>(code));
+}
 
 std::wstring FormatComErrorReport(const _com_error& error);

@@ -21,7 +21,12 @@ std::wstring CreateCommunicationErrorDocument(FdtCommunicationError kind, std::w
 
 bool IsCommunicationErrorDocument(std::wstring_view text)
 {
-    return std::ranges::any_of(GetXMLLoader().LoadFromString(text).SelectAll(L"//*"), [](const CXMLNode& element) {
+    return IsCommunicationErrorDocument(GetXMLLoader().LoadFromString(text));
+}
+
+bool IsCommunicationErrorDocument(const CXMLNode& document)
+{
+    return std::ranges::any_of(document.SelectAll(L"//*"), [](const CXMLNode& element) {
         return element.BaseName() == L"CommunicationError" && element.NamespaceUri() == kFdtDataTypesNamespace;
     });
 }

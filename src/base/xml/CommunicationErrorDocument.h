@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/text/FdtEnums.h"
+#include "base/xml/XmlNode.h"
 
 #include <string>
 #include <string_view>
@@ -12,3 +13,4 @@ std::wstring CreateCommunicationErrorDocument(FdtCommunicationError kind, std::w
                                               std::wstring_view rootNamespace = {});
 // Throws InvalidXml for a text that is not XML.
 bool IsCommunicationErrorDocument(std::wstring_view text);
+bool IsCommunicationErrorDocument(const CXMLNode& document);

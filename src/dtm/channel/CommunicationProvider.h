@@ -84,7 +84,7 @@ private:
     void CancelPendingRequest(const std::wstring& invokeId);
 
     // These take the held lock. The first two keep it; the others release it before they tell anyone.
-    void CheckReference(const Lock&, ECondition condition) const;
+    void CheckReference(const Lock&, bool forConnect) const;
     std::optional<CPendingResponse> TakePendingRequest(const Lock&, const std::wstring& invokeId);
     void ChangeState(Lock& lock, EConnectionState state);
     void EndConnection(Lock& lock, EConnectionState state);
