@@ -1,5 +1,7 @@
 #include "model/ff/cff/CffExtractor.h"
 
+#include "Product.h"
+#include "base/system/Paths.h"
 #include "model/ff/cff/CffLineReader.h"
 
 #include <gtest/gtest.h>
@@ -113,5 +115,20 @@ TEST(CffExtractor, ReadsEveryFormOfValue)
     EXPECT_EQ(vcr.fasDllLocalAddr, 32u);
     EXPECT_EQ(vcr.fasDllResidualActivitySupported, 1);
     EXPECT_EQ(vcr.fmsFeaturesSupported, (FmsFeatureWords{0xFFFFFF80, 0}));
+}
+
+TEST(CffExtractor, ReadsTheInstalledFiles)
+{
+    for (const auto& [name, revision] : {std::pair{L"CFF\\T563Z.cff", 2}, {L"CFF\\T563ZStrale.cff", 3}}) {
+        CCffExtractor cff;
+        ASSERT_TRUE(cff.Parse(MakeAbsolutePath(name)));
+        EXPECT_EQ(cff.GetVfdTag(CCffExtractor::kManagementVfd), L"MIB");
+        EXPECT_EQ(cff.GetVfdTag(CCffExtractor::kApplicationVfd), L"FBAP");
+        EXPECT_EQ(cff.GetResourceBlockIndex(), 400);
+        EXPECT_EQ(cff.GetSystemManagement().capabilities.smSupport, 0xF83C0000u);
+        EXPECT_EQ(cff.GetNetworkManagement().restrictions.fmsFeaturesSupported, (FmsFeatureWords{0x9000, 0x80300600}));
+        EXPECT_EQ(cff.GetFBAP().resourceBlockDefaults.at(2).manufacId, kManufacturerId);
+        EXPECT_EQ(cff.GetFBAP().resourceBlockDefaults.at(2).devRev, revision);
+    }
 }
 } // namespace
