@@ -6,13 +6,15 @@
 #include "device/description/KWZDataModel.h"
 #include "device/transfer/KWZCommunicationService.h"
 #include "device/transfer/KWZCommunicationServiceInitializer.h"
+#include "device/views/KWZUIService.h"
 #include "model/ff/FFCommunicationService.h"
 #include "model/services/DownloadService.h"
 #include "model/services/UploadService.h"
 
 CKWZFFDeviceModel::CKWZFFDeviceModel()
     : m_dataModel(std::make_unique<CKWZDataModel>()),
-      m_communicationService(std::make_unique<CKWZCommunicationService>(*this))
+      m_communicationService(std::make_unique<CKWZCommunicationService>(*this)),
+      m_moduleUIService(std::make_unique<CKWZUIService>())
 {}
 
 CKWZFFDeviceModel::~CKWZFFDeviceModel() = default;
@@ -28,7 +30,18 @@ void CKWZFFDeviceModel::Initialize(const FFModelSetup& setup, bool strale)
     InitializeDefaultValues(*m_onlineMemory, strale);
     m_offlineMemory->CommitEdit();
 
+    InitializeUIService();
     CKWZCommunicationServiceInitializer(*m_dataModel, *GetUploadService(), *GetDownloadService()).Initialize();
+}
+
+void CKWZFFDeviceModel::InitializeUIService()
+{
+    const auto moduleTag = [this] { return m_communicationService->GetModuleTag(); };
+    const auto isDeviceKnown = [this](unsigned segment, unsigned device) {
+        return (m_communicationService->GetDeviceState(segment, device) &
+                (DeviceState::kLive | DeviceState::kAddressInUse)) != 0;
+    };
+    m_moduleUIService->Initialize({GetDTMBase(), m_parameters, *m_dataModel, m_strale, moduleTag, isDeviceKnown});
 }
 
 void CKWZFFDeviceModel::InitializeResourceBlock()

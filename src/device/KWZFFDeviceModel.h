@@ -30,13 +30,17 @@ public:
 
     // These exist from construction. GetUIService is the generic one of the base.
     const CKWZDataModel& GetDataModel() const { return *m_dataModel; }
+    CKWZUIService& GetKWZUIService() const { return *m_moduleUIService; }
     CKWZCommunicationService& GetCommunicationService() const { return *m_communicationService; }
 
     IUIManager& GetUIManager() const { return GetDTMBase().GetUIManager(); }
 
 private:
+    void InitializeUIService();
+
     bool m_strale = false;
     std::unique_ptr<IFFDeviceDescription> m_description;
     std::unique_ptr<CKWZDataModel> m_dataModel;
     std::unique_ptr<CKWZCommunicationService> m_communicationService;
+    std::unique_ptr<CKWZUIService> m_moduleUIService;
 };

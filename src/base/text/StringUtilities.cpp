@@ -176,15 +176,25 @@ std::wstring& Append(std::wstring& target, int32_t number)
     return target.append(std::to_wstring(number));
 }
 
-std::string ToAnsi(std::wstring_view text)
+static std::string ToCodePage(UINT codePage, std::wstring_view text)
 {
     const auto convert = [&](char* target, size_t size) {
-        return WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), target,
+        return WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), target,
                                    static_cast<int>(size), nullptr, nullptr);
     };
     std::string result(convert(nullptr, 0), '\0');
     convert(result.data(), result.size());
     return result;
+}
+
+std::string ToAnsi(std::wstring_view text)
+{
+    return ToCodePage(CP_ACP, text);
+}
+
+std::string ToUtf8(std::wstring_view text)
+{
+    return ToCodePage(CP_UTF8, text);
 }
 
 std::wstring FromAnsi(std::string_view text)

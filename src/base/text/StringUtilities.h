@@ -40,6 +40,7 @@ std::wstring& Append(std::wstring& target, int32_t number);
 // To and from the system's ANSI code page, which is what exception texts and the log file use.
 std::string ToAnsi(std::wstring_view text);
 std::wstring FromAnsi(std::string_view text);
+std::string ToUtf8(std::wstring_view text);
 
 // In a stream a text is a 32-bit byte count and the UTF-16 code units, without terminator. A null stream throws
 // std::invalid_argument; a failed or short transfer std::runtime_error. At the very end of a stream the text is empty.

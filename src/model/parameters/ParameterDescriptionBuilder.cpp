@@ -170,9 +170,16 @@ CategorizedDescription CParameterDescriptionBuilder::GetParameterDescription(con
 
 std::wstring CParameterDescriptionBuilder::Describe(CParameterBase& parameter, bool enabled) const
 {
+    CXMLWriter xml;
+    WriteParameterDescription(parameter, enabled, xml);
+    return xml.GetXml();
+}
+
+void CParameterDescriptionBuilder::WriteParameterDescription(CParameterBase& parameter, bool enabled,
+                                                             CXMLWriter& xml) const
+{
     const std::scoped_lock hold(parameter.GetMemory().GetLock());
 
-    CXMLWriter xml;
     xml.AddElement(L"ControlData");
     for (const wchar_t* name : {L"tag", L"name", L"label", L"value", L"unit"})
         xml.SetAttribute(name, L"");
@@ -185,14 +192,18 @@ std::wstring CParameterDescriptionBuilder::Describe(CParameterBase& parameter, b
     } else if (const auto* image = dynamic_cast<const CImageParameter*>(&parameter)) {
         WriteImageAttributes(*image, xml);
     }
-    return xml.GetXml();
+}
+
+bool CParameterDescriptionBuilder::IsValueExpired(const CParameterBase& parameter) const
+{
+    return CurrentTimeStamp() - parameter.GetTimeStamp() > int64_t{m_validityPeriod};
 }
 
 bool CParameterDescriptionBuilder::IsAvailable(CParameterBase& parameter) const
 {
     if (!parameter.GetMemory().IsOnlineMemory())
         return true;
-    if (parameter.HasValidityCheck() && CurrentTimeStamp() - parameter.GetTimeStamp() > int64_t{m_validityPeriod})
+    if (parameter.HasValidityCheck() && IsValueExpired(parameter))
         return false;
     return !parameter.AsPrimitive() || parameter.AsPrimitive()->IsValueAvailable();
 }

@@ -49,6 +49,12 @@ public:
 
     // For a caller that has the parameter; errors are thrown.
     std::wstring Describe(CParameterBase& parameter, bool enabled) const;
+    // The same for one that adds to the description: the element is left open.
+    void WriteParameterDescription(CParameterBase& parameter, bool enabled, CXMLWriter& xml) const;
+
+    // Whether the value is older than the validity period, and what the attribute "available" says of it.
+    bool IsValueExpired(const CParameterBase& parameter) const;
+    bool IsAvailable(CParameterBase& parameter) const;
 
 protected:
     // For the value types of EValueFamily::Other. The writer's current element is ControlData.
@@ -63,7 +69,6 @@ protected:
 private:
     static constexpr uint32_t kDefaultValidityPeriod = 10;
 
-    bool IsAvailable(CParameterBase& parameter) const;
     void WriteTypedAttributes(CPrimitiveParameter& parameter, CXMLWriter& xml) const;
     EParameterCategory GetParameterCategory(CParameterBase& parameter) const;
 
