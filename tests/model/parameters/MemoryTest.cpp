@@ -99,7 +99,7 @@ TEST_F(Memory, EveryReceivedValueIsAnnouncedButDependentsOnlyOnAChange)
     source.AddDependentParameter(Add<CUInt8Parameter>());
     source.SetTimeStamp(0);
     Receive(source, L"00");
-    EXPECT_GT(source.GetTimeStamp(), 0);
+    EXPECT_NEAR(source.GetTimeStamp(), std::time(nullptr), 60);
     Receive(source, L"01");
     EXPECT_EQ(dtm.Notified(ENotification::ParameterChanged), (Texts{L"1", L"1", L"2"}));
 }
