@@ -71,7 +71,10 @@ CFrame::CFrame(ComPtr<IDtm> dtm) : m_dtm(std::move(dtm))
     m_container->save = [this] { return !Save().empty(); };
     m_container->openControl = [this](const std::wstring& call) { return !OpenControl(call).empty(); };
     m_container->closeControl = [this](const std::wstring& invokeId) { return CloseControl(invokeId); };
-    m_container->controlClosed = [this](const std::wstring& id) { m_controls.erase(CStringUtilities::ToLower(id)); };
+    m_container->controlClosed = [this](const std::wstring& id) {
+        m_controlHosts.erase(CStringUtilities::ToLower(id));
+        m_controls.erase(CStringUtilities::ToLower(id));
+    };
 }
 
 CFrame::~CFrame()
@@ -182,7 +185,7 @@ std::wstring CFrame::GetFunctions() const
                        L"<FDT xmlns='x-schema:FDTOperationPhaseSchema.xml' operationPhase='notSupported'/>");
 }
 
-std::wstring CFrame::OpenControl(const std::wstring& functionCall)
+ComPtr<IDtmActiveXControl> CFrame::CreateControl(const std::wstring& functionCall) const
 {
     const std::wstring guid = CallForText(m_dtm, &IDtmActiveXInformation::GetActiveXGuid, functionCall);
     const std::wstring name =
@@ -190,7 +193,32 @@ std::wstring CFrame::OpenControl(const std::wstring& functionCall)
     ComPtr<IDtmActiveXControl> control;
     if (FAILED(control.CreateInstance(name.c_str(), nullptr, CLSCTX_INPROC_SERVER)))
         throw std::runtime_error("The control '" + CStringUtilities::ToAnsi(name) + "' cannot be created.");
-    return OpenControl(functionCall, control);
+    return control;
+}
+
+std::wstring CFrame::OpenControl(const std::wstring& functionCall)
+{
+    return OpenControl(functionCall, CreateControl(functionCall));
+}
+
+std::wstring CFrame::ShowControl(const std::wstring& functionCall, HWND parent)
+{
+    const std::wstring invokeId = OpenControl(functionCall);
+    try {
+        CControlHost& host = m_controlHosts[invokeId];
+        host.Create(parent, ClientRect(parent));
+        host.Embed(m_controls.at(invokeId));
+    } catch (const _com_error&) {
+        CloseControl(invokeId);
+        throw std::runtime_error("The control cannot be shown.");
+    }
+    return invokeId;
+}
+
+HWND CFrame::ControlWindow(const std::wstring& invokeId) const
+{
+    const auto found = m_controlHosts.find(invokeId);
+    return found != m_controlHosts.end() ? found->second.Hwnd() : nullptr;
 }
 
 std::wstring CFrame::OpenControl(const std::wstring& functionCall, IDtmActiveXControl* control)
@@ -223,6 +251,7 @@ void CFrame::Drop()
         VARIANT_BOOL released = VARIANT_FALSE;
         control->PrepareToRelease(&released);
     }
+    m_controlHosts.clear();
     const ComPtr<IDtm> last(m_dtm.Detach(), false);
 }
 

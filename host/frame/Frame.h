@@ -5,6 +5,7 @@
 
 #include "host/frame/Calls.h"
 #include "host/frame/Container.h"
+#include "platform/ole/ControlHost.h"
 
 #include <cstdint>
 
@@ -57,6 +58,10 @@ public:
     std::wstring OpenControl(const std::wstring& functionCall);
     // The same with a control that the caller made.
     std::wstring OpenControl(const std::wstring& functionCall, IDtmActiveXControl* control);
+    // Opens the control of a function in a new child window that fills `parent` and goes when the control closes.
+    std::wstring ShowControl(const std::wstring& functionCall, HWND parent);
+    // That child window; null once the control has closed.
+    HWND ControlWindow(const std::wstring& invokeId) const;
     bool CloseControl(const std::wstring& invokeId);
 
     // The orderly end: releases the communication if there is one, then the DTM.
@@ -65,6 +70,7 @@ public:
     void Drop();
 
 private:
+    ComPtr<IDtmActiveXControl> CreateControl(const std::wstring& functionCall) const;
     void HandOverEnvironment();
     void Configure(std::wstring_view userLevel);
     template <class Method>
@@ -75,6 +81,7 @@ private:
     bool m_hasCommunication = false;
     DataSet m_dataSet;
     std::map<std::wstring, ComPtr<IDtmActiveXControl>> m_controls;
+    std::map<std::wstring, CControlHost> m_controlHosts;
 };
 
 } // namespace host

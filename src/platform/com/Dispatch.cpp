@@ -13,7 +13,9 @@ HRESULT GetTypeInfo(const TypeLibrary& library, REFIID id, UINT index, ITypeInfo
     if (index != 0)
         return DISP_E_BADINDEX;
     ComPtr<ITypeLib> types;
-    const HRESULT loaded = LoadRegTypeLib(*library.id, library.major, library.minor, LOCALE_NEUTRAL, &types);
+    // Asking for English also finds a neutral library, but not the other way round.
+    constexpr LCID kEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+    const HRESULT loaded = LoadRegTypeLib(*library.id, library.major, library.minor, kEnglish, &types);
     return FAILED(loaded) ? loaded : types->GetTypeInfoOfGuid(id, info);
 }
 

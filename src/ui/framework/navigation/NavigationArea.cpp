@@ -7,15 +7,9 @@
 #include <stdexcept>
 #include <utility>
 
-namespace {
-
-constexpr int kNoImage = -1;
-
-} // namespace
-
 CNavigationArea::CNavigationArea(IUIController& controller) : m_controller(controller)
 {
-    m_statusImages.fill(kNoImage);
+    m_statusImages.fill(I_IMAGENONE);
 }
 
 bool CNavigationArea::Create(HWND parent)
