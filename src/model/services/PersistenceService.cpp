@@ -22,6 +22,9 @@ std::vector<uint8_t> ReadBytes(const CXMLNode& document, std::wstring_view query
     const auto text = document.SelectText(query);
     if (!text)
         throw CBaseException(EError::InvalidXPath, query);
+    // The conversion would take a blank or a sign as the first digit of a pair.
+    if (text->find_first_not_of(L"0123456789ABCDEFabcdef") != std::wstring::npos)
+        throw CBaseException(EError::InvalidConversion, query);
     return CConversions::to_byte_array(*text);
 }
 
