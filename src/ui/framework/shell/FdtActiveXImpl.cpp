@@ -1,5 +1,6 @@
 #include "ui/framework/shell/FdtActiveXImpl.h"
 
+#include "base/errors/Guard.h"
 #include "ui/framework/DtmItems.h"
 #include "ui/framework/GlobalUtilities.h"
 
@@ -53,10 +54,7 @@ void CFdtActiveXImpl::DropBinding()
         return;
     m_controller.SetEditModel(nullptr);
     // Whatever the edit model does, the DTM gets its lock back.
-    CatchAsResult([this] {
-        m_editModel->Detach();
-        return S_OK;
-    });
+    Guard([this] { m_editModel->Detach(); }, [] {});
     binding->Unregister();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/framework/shell/UIController.h"
 
 #include "base/AutoFlag.h"
+#include "base/errors/Guard.h"
 #include "ui/framework/GlobalUtilities.h"
 #include "ui/framework/layout/LayoutDescriptionParser.h"
 #include "ui/framework/shell/IUIEditModel.h"
@@ -238,6 +239,9 @@ void CUIController::Shutdown()
 {
     // The edit model goes first, so that it hears nothing of views that are on their way out.
     m_editModel = nullptr;
+    ForEachView([](IApplicationView& view) {
+        Guard([&] { view.Deactivate(); }, [] {}); // one view's failure must not keep the others alive
+    });
     RemoveAllViews();
     m_windows = nullptr;
 }
