@@ -114,6 +114,8 @@ TEST_F(Areas, ToolbarButtonsReportTheirCheckStateAndTooltip)
     EXPECT_EQ(area.AddButton(11, icon, ECheckState::Unchecked, std::wstring(256, L'x')), 1);
     EXPECT_EQ(area.AddButton(12, icon, static_cast<ECheckState>(3), L"Later"), 2);
 
+    EXPECT_GT(PlaceOf(Toolbar())[1], 0) << "it stays below the identification area";
+
     for (const int index : {0, 2, 2, 3})
         ClickTool(index);
     EXPECT_EQ(TakeLog(), (Texts{L"Action 10 2", L"Action 11 0", L"Action 11 1"}));

@@ -14,6 +14,8 @@ bool CToolbarArea::Create(HWND parent)
         return false;
     Send(TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
     m_height = Height(ScreenRect(Hwnd()));
+    // It has chosen its height. Left to itself it would go on to move to the top of its parent.
+    ModifyStyle(Hwnd(), 0, CCS_NORESIZE | CCS_NOPARENTALIGN);
     m_images = MakeSmallImageList();
     Send(TB_SETIMAGELIST, 0, m_images.get());
     return true;
@@ -110,9 +112,6 @@ void CToolbarArea::OnButtonClicked(int id)
 
 MessageResult CToolbarArea::OnMessage(const Message& message)
 {
-    // Left to itself the toolbar would move to the top of its parent.
-    if (message.id == WM_SIZE)
-        return 0;
     if (message.IsReflectedCommand(BN_CLICKED)) {
         OnButtonClicked(message.CommandId());
         return 0;
