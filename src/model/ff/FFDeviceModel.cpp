@@ -10,6 +10,7 @@
 #include "model/ff/FFViewService.h"
 #include "model/ff/IFFDeviceDescription.h"
 #include "model/ff/cff/CffExtractor.h"
+#include "model/ff/mib/FFMIBCache.h"
 #include "model/menus/MenuBuilder.h"
 #include "model/methods/Operations.h"
 #include "model/services/AuditService.h"
@@ -28,6 +29,7 @@ void CFFDeviceModel::InitializeModel(const FFModelSetup& setup, IFFDeviceDescrip
     }
     m_libraryInterfaces = std::make_unique<CFFBaseLibraryInterfaces>(setup.dtm, setup.h1Access);
     Initialize(setup.dtm, setup.uiKind, setup.offlineProgId, setup.onlineProgId);
+    m_mibCache = std::make_unique<CFFMIBCache>(m_commonServices, *GetFFCommunication(), m_parameters, setup.mibMemoryId);
 }
 
 IDtmContext& CFFDeviceModel::GetDTMBase() const
@@ -35,6 +37,13 @@ IDtmContext& CFFDeviceModel::GetDTMBase() const
     if (!m_dtm)
         throw CBaseException(EError::NotInitialized);
     return *m_dtm;
+}
+
+CFFMIBCache& CFFDeviceModel::GetMIBCache() const
+{
+    if (!m_mibCache)
+        throw CBaseException(EError::NotInitialized);
+    return *m_mibCache;
 }
 
 CFFCommunicationService* CFFDeviceModel::GetFFCommunication() const

@@ -8,6 +8,7 @@ class CCffExtractor;
 class CFFCommunicationService;
 class CFFExportService;
 class CFFH1AccessSynchron;
+class CFFMIBCache;
 class CFFViewService;
 class IFFDeviceDescription;
 
@@ -32,8 +33,9 @@ public:
     // Runs once. The description is used again for the working copies of methods, so it must stay.
     void InitializeModel(const FFModelSetup& setup, IFFDeviceDescription& description);
 
-    // Raises NotInitialized before InitializeModel.
+    // These raise NotInitialized before InitializeModel.
     IDtmContext& GetDTMBase() const;
+    CFFMIBCache& GetMIBCache() const;
 
     // Null until InitializeModel has created the service.
     CFFCommunicationService* GetFFCommunication() const;
@@ -65,4 +67,5 @@ private:
     uint16_t m_resourceBlockIndex = kUsualResourceBlockIndex;
     std::wstring m_vfdTag;
     std::unique_ptr<CFFViewService> m_viewService;
+    std::unique_ptr<CFFMIBCache> m_mibCache;
 };
