@@ -84,7 +84,10 @@ std::wstring DescribeObject(const Request& request, const CObjectDictionary& obj
     const auto found = std::ranges::lower_bound(indexes, request.index.value_or(0));
     if (found == indexes.end() || (!fromStart && *found != request.index))
         throw kObjectNonExistent;
-    const Bytes description = CConversions::to_byte_array(Format(L"%04X%04X", *found, objects.Read(*found).size()));
+    // Index 0 holds the description of the dictionary itself.
+    const Bytes value = objects.Read(*found);
+    const Bytes description =
+        *found == 0 ? value : CConversions::to_byte_array(Format(L"%04X%04X", *found, value.size()));
     CXMLWriter xml = Begin(L"fms:FmsGetOdResponse", request.reference);
     xml.SetAttribute(L"moreFollows", fromStart && *found != indexes.back());
     return WithData(xml.SetAttribute(L"numberOfObjectDescriptions", 1), description);

@@ -1,6 +1,7 @@
 #include "host/simulator/module/Module.h"
 
 #include "host/simulator/module/Alarms.h"
+#include "host/simulator/module/Management.h"
 
 #include <algorithm>
 #include <utility>
@@ -23,6 +24,7 @@ CModule::CModule(EEdition edition) : m_edition(edition), m_layout(edition)
     application.blocks = {{L"RESOURCE", ResourceAt(block::Record).index}, {L"SYSTEM", SystemAt(block::Record).index}};
     for (int number = 1; number <= kSegments; ++number)
         application.blocks[L"SEGMENT_" + std::to_wstring(number)] = SegmentAt(number, block::Record).index;
+    DefineManagementObjects(*this);
 
     for (const auto& [index, members] : m_layout.objects)
         Publish(index);

@@ -29,7 +29,8 @@ void CFFDeviceModel::InitializeModel(const FFModelSetup& setup, IFFDeviceDescrip
     }
     m_libraryInterfaces = std::make_unique<CFFBaseLibraryInterfaces>(setup.dtm, setup.h1Access);
     Initialize(setup.dtm, setup.uiKind, setup.offlineProgId, setup.onlineProgId);
-    m_mibCache = std::make_unique<CFFMIBCache>(m_commonServices, *GetFFCommunication(), m_parameters, setup.mibMemoryId);
+    m_mibCache =
+        std::make_unique<CFFMIBCache>(m_commonServices, *GetFFCommunication(), m_parameters, setup.mibMemoryId);
 }
 
 IDtmContext& CFFDeviceModel::GetDTMBase() const

@@ -12,6 +12,22 @@ namespace {
 
 constexpr int32_t kFirstCommandNumber = 0x1100000;
 
+class CTemporaryCommand
+{
+public:
+    CTemporaryCommand(CCommandStore& store, std::shared_ptr<CCommand> command, int32_t number)
+        : m_store(store), m_number(number)
+    {
+        store.AddCommand(std::move(command), number);
+    }
+    CTemporaryCommand(const CTemporaryCommand&) = delete;
+    ~CTemporaryCommand() { m_store.RemoveCommand(m_number); }
+
+private:
+    CCommandStore& m_store;
+    int32_t m_number;
+};
+
 void CreateParameter(CFFParameterFactory& factory, ParameterId id, std::wstring_view name, MibType type)
 {
     if (const uint16_t elements = std::exchange(type.elements, 0)) {
@@ -34,8 +50,13 @@ std::wstring GetText(const CPrimitiveParameter& parameter)
 {
     if (parameter.GetValueType() == EValueType::EBoolean)
         return parameter.GetEngineeringValue();
-    const std::wstring text = parameter.GetValueWrapper().GetValueText();
-    return parameter.GetValueType() == EValueType::EFFTimeValue ? text.substr(1) : text.substr(0, text.find(L'\0'));
+    std::wstring text = parameter.GetValueWrapper().GetValueText();
+    if (parameter.GetValueType() == EValueType::EFFTimeValue)
+        return text.substr(1);
+    text = text.substr(0, text.find(L'\0'));
+    std::ranges::replace_if(
+        text, [](wchar_t character) { return character < L' '; }, L' ');
+    return text;
 }
 
 } // namespace
@@ -116,7 +137,7 @@ std::wstring CFFMIBCache::ReadObjectText(uint16_t index)
 MibValues CFFMIBCache::ReadObjectDictionaryHeader()
 {
     return Receive(EMibRecord::ObjectDictionaryHeader, 0, [&](int32_t command) {
-        const auto answer = m_communication.FMSGetOd(kManagementVfdTag, true, false, EOdIndexKind{}, 0);
+        const auto answer = m_communication.FMSGetOd(kManagementVfdTag, true, false, EOdIndexKind::Index, 0);
         if (answer && *answer)
             m_communication.GetCommandAssembler().DisassembleReply(CCommandIdentifier(command), (*answer)->data);
     });

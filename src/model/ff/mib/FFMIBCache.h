@@ -10,7 +10,7 @@
 class CFFCommunicationService;
 
 // A field as text: numbers in decimal, times as their count without a sign, octets in upper-case hexadecimal, bits as
-// "0" and "1", booleans as "true" or "false", names up to their first zero byte.
+// "0" and "1", booleans as "true" or "false", names up to their first zero byte with blanks for control characters.
 struct MibValue
 {
     std::wstring_view name;
