@@ -9,9 +9,12 @@
 #include "host/simulator/SimulatedChannel.h"
 #include "tests/support/FakeDtm.h"
 
+#include <future>
+
 struct H1Bench
 {
     using Texts = std::vector<std::wstring>;
+    static constexpr std::chrono::seconds kPatience{20};
 
     explicit H1Bench(std::shared_ptr<host::SimulatedDevice> simulated = std::make_shared<host::SimulatedDevice>())
         : device(std::move(simulated)), channel(MakeComObject<host::CSimulatedChannel>(device))
@@ -24,6 +27,21 @@ struct H1Bench
         h1.SetCommunicationProvider(provider);
         h1.SetDeviceNodeId(20);
         h1.RegisterVfd(L"MIB", 1);
+    }
+
+    // Runs the body where the DTM's command worker would, while this thread dispatches messages as a frame's does.
+    // Returns what the body returns and throws what it throws.
+    static auto OnWorker(auto body)
+    {
+        std::packaged_task task(body);
+        CThread([&] { task(); }).Join();
+        return task.get_future().get();
+    }
+
+    // Waits until every response has been delivered.
+    bool Settle() const
+    {
+        return PumpUntil([&] { return channel->IsIdle(); }, kPatience);
     }
 
     // The FMS reads and writes since the last call: "2268", "400.1", "2268=42000000".

@@ -1,9 +1,7 @@
 #include "dtm/topology/LinkedDTMList.h"
 
 #include "dtm/topology/DTMProxy.h"
-#include "interfaces/Interfaces.h"
-#include "platform/com/ComObject.h"
-#include "platform/com/Dispatch.h"
+#include "tests/support/ChildDtm.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/FakeDtm.h"
 #include "tests/support/LogCapture.h"
@@ -14,40 +12,6 @@ namespace {
 
 constexpr wchar_t kHart[] = L"036D1498-387B-11D4-86E1-00E0987270B9";
 constexpr wchar_t kAddress9[] = L"<BusInformation><SlaveAddress slaveAddress='9'/></BusInformation>";
-
-class CChildDtm : public CComObject<Dual<IDtm, kFdtLibrary>, Dual<IDtmParameter, kFdtLibrary>>
-{
-public:
-    std::wstring parameters;
-    VARIANT_BOOL accepts = VARIANT_TRUE;
-    bool keeps = true;
-
-    STDMETHODIMP GetParameters(BSTR, BSTR* document) override
-    {
-        *document = ToBstr(parameters).Detach();
-        return S_OK;
-    }
-    STDMETHODIMP SetParameters(BSTR, BSTR document, VARIANT_BOOL* result) override
-    {
-        if (keeps)
-            parameters = ToText(document);
-        *result = accepts;
-        return S_OK;
-    }
-
-    STDMETHODIMP Environment(BSTR, IFdtContainer*, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP InitNew(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP Config(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP SetCommunication(IFdtCommunication*, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP PrepareToRelease(VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP PrepareToReleaseCommunication(VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP ReleaseCommunication(VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP PrepareToDelete(VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP SetLanguage(LONG, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetFunctions(BSTR, BSTR*) override { return E_NOTIMPL; }
-    STDMETHODIMP InvokeFunctionRequest(BSTR, BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP PrivateDialogEnabled(VARIANT_BOOL, VARIANT_BOOL*) override { return E_NOTIMPL; }
-};
 
 class LinkedDTMs : public testing::Test
 {
