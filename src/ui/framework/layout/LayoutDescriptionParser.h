@@ -18,8 +18,6 @@ private:
     void ParseNavigationArea(const CXMLNode& document);
     void AddNavigationEntry(HTREEITEM parent, const CXMLNode& entry);
     void ParseApplicationArea(const CXMLNode& document);
-    // Null when the window cannot be created.
-    std::unique_ptr<IApplicationView> CreateGenericView(const CXMLNode& description);
 
     IUIController& m_controller;
     INavigationArea& m_navigationArea;
