@@ -106,3 +106,19 @@ private:
     // Last, because its thread uses everything above.
     std::unique_ptr<CCommunicationEventsThread> m_events;
 };
+
+// Keeps the calling thread's pointer to the channel for a scope. Worth it around any run of requests: under Wine,
+// fetching the pointer costs ten times as much as a read.
+class CScopedOptimization
+{
+public:
+    explicit CScopedOptimization(CCommunicationProvider& provider) : m_provider(provider)
+    {
+        provider.BeginOptimization();
+    }
+    CScopedOptimization(const CScopedOptimization&) = delete;
+    ~CScopedOptimization() { m_provider.EndOptimization(); }
+
+private:
+    CCommunicationProvider& m_provider;
+};

@@ -51,7 +51,11 @@ TEST_F(Provider, RefusesRequestsThatDoNotFitItsState)
     EXPECT_EQ(Connect(), 2402);
     EXPECT_EQ(ERROR_OF(provider.SequenceStart(L"")), 0);
     EXPECT_NE(provider.GetSupportedProtocols().find(kH1ProtocolId), std::wstring::npos);
-    dtm.communication.Reset();
+    {
+        const CScopedOptimization keepsTheChannel(provider);
+        dtm.communication.Reset();
+        EXPECT_EQ(ERROR_OF(provider.GetSupportedProtocols()), 0);
+    }
     EXPECT_EQ(ERROR_OF(SendIdentify()), 542);
     dtm.state = EDtmState::Configured;
     EXPECT_EQ(ERROR_OF(SendIdentify()), 525);
