@@ -9,7 +9,6 @@ namespace {
 
 constexpr double kNoLimit = 65535;
 constexpr CNumericRange kVoltageRange{0, 40};
-constexpr uint32_t kAllSegments = 0xFF00;
 
 struct NoiseLimit
 {
@@ -111,7 +110,7 @@ void InitializeDefaultValues(IVirtualMemory& memory, bool strale)
     defaults.SetVoltageLimits(System::kFeedALimits, 30, 19.2);
     defaults.SetVoltageLimits(System::kFeedBLimits, 30, 19.2);
     defaults.SetHighLimits(System::kTemperatureLimits, 65);
-    defaults.SetBits(System::kMonitoredSegments, kAllSegments);
+    defaults.SetBits(System::kMonitoredSegments, System::kAllSegments);
 
     for (unsigned segment = 1; segment <= kSegmentCount; ++segment)
         InitializeSegment(defaults, segment, strale);

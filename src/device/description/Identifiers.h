@@ -241,6 +241,7 @@ constexpr uint32_t SegmentBit(unsigned segment)
 {
     return 0x10000u >> segment;
 }
+constexpr uint32_t kAllSegments = 0xFF00;
 constexpr uint32_t kLatchSystemAlarmsBit = 0x0080;
 } // namespace System
 

@@ -104,7 +104,8 @@ bool CAlertScan::PollDevice(unsigned segment, unsigned device)
 // Reads all there is about a position, and tells whether a device is live there.
 bool CAlertScan::ReadDevice(unsigned segment, unsigned device)
 {
-    m_module.Read(Device::Id(segment, device, Device::kRecord));
+    if (!m_module.Read(Device::Id(segment, device, Device::kRecord)))
+        m_presence.SetCount(segment, std::nullopt);
     uint32_t state = m_module.GetDeviceState(segment, device);
     if (!(state & DeviceState::kAddressInUse))
         state = 0;

@@ -11,6 +11,7 @@
 #include "device/transfer/ModuleDownload.h"
 #include "device/transfer/ModuleUpload.h"
 #include "device/transfer/PageRefresh.h"
+#include "device/views/ViewDescription.h"
 #include "dtm/frame/UserDialog.h"
 #include "model/views/IUIService.h"
 
@@ -94,6 +95,9 @@ ETransferResult CKWZCommunicationService::PerformUploadFromDevice(const std::ato
 ETransferResult CKWZCommunicationService::PerformDownloadToDevice()
 {
     const ETransferResult result = CModuleDownload(m_module, m_cancelDownload).Perform();
+    // The device may hold other limits than the online memory now, and an upload must not pass those on.
+    if (result == ETransferResult::Error)
+        m_needsFullUpload = true;
     ResetDownloadCancel();
     return result;
 }
@@ -123,7 +127,7 @@ void CKWZCommunicationService::AnswerViewRequest(std::wstring_view request)
     ui.NotifyAll(ENotification::ViewRefreshStarted, request);
     const CBaseException error = GuardKeep([&] {
         Explain(L"READING_NAVIGATION_INFO_ERROR", [&] { UpdateAlerts(); });
-        Explain(L"READING_VIEWDATA_ERROR", [&] { RefreshPage(m_module, m_presence, request); });
+        Explain(L"READING_VIEWDATA_ERROR", [&] { RefreshPage(m_module, m_presence, ViewDescription::Parse(request)); });
     });
     if (!error.HasError()) {
         ui.NotifyAll(ENotification::ViewRefreshFinished, L"<ViewDescription result='1' />");
@@ -162,6 +166,9 @@ bool CKWZCommunicationService::ExecuteFakeMethod(ParameterId id)
 {
     bool confirmed = false;
     GuardLog([&] {
+        // Writing a read-only parameter sends nothing, and would count as done.
+        if (!m_module.Online().GetPrimitiveParameter(id).IsWritable())
+            return;
         const std::wstring refusal = m_module.GetModel().GetUIService()->SetEngineeringValue(
             EMemoryId::Online, id, CConversions::to_string(System::kTriggerBit));
         confirmed = refusal.empty() && m_module.Write(id);
@@ -171,6 +178,8 @@ bool CKWZCommunicationService::ExecuteFakeMethod(ParameterId id)
 
 bool CKWZCommunicationService::ReadAlarmLimits(unsigned uiBlock)
 {
+    // A limit that is not read back keeps the value from before the method, which an upload must not pass on.
+    const bool neededFullUpload = m_needsFullUpload.exchange(true);
     bool complete = true;
     for (const ParameterId limit : GetOptimizedLimits(uiBlock)) {
         if (m_module.Read(limit))
@@ -178,5 +187,6 @@ bool CKWZCommunicationService::ReadAlarmLimits(unsigned uiBlock)
         else
             complete = false;
     }
+    m_needsFullUpload = neededFullUpload || !complete;
     return complete;
 }

@@ -47,7 +47,7 @@ public:
     // Any thread. Both leave the two memories with the same values and no edit that is not applied.
     void SyncOnlineVMFromOfflineVM() { m_module.CopyAllToOnline(); }
     void SyncOfflineVMFromOnlineVM() { m_module.CopyAllToOffline(); }
-    // Any thread. The next upload reads limits and identification too, as the first one does.
+    // The next upload reads limits and identification too, as the first one does and one after a failed transfer.
     void SetOfflineChangesApplied() { m_needsFullUpload = true; }
     // Any thread. The next view request looks at every device position.
     void SetHistorianDeleted(bool deleted) { m_historianDeleted = deleted; }

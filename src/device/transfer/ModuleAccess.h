@@ -1,6 +1,6 @@
 // The module's parameters as the transfers see them: reads and writes between the device and the online memory, and
 // copies between the two memories. Reads and writes run on the worker; they raise what the communication raises and
-// return false when the device refuses.
+// return false when the device refuses or leaves values out.
 #pragma once
 
 #include "model/ff/FFView.h"

@@ -1,6 +1,7 @@
 #include "device/transfer/ModuleDownload.h"
 
 #include "device/KWZFFDeviceModel.h"
+#include "device/description/EditableRows.h"
 #include "device/description/KWZDataModel.h"
 #include "device/transfer/DevicePresence.h"
 #include "device/transfer/StagedValues.h"
@@ -41,6 +42,16 @@ void CModuleDownload::FindChanges()
     const std::scoped_lock lock(offline.GetLock());
     offline.GetBufferAdministration().CommitEdit();
     m_changed = offline.GetDifferingParameterIds(m_module.Online());
+
+    // A limit that the device would not give may differ too, whatever the online memory still holds.
+    for (const auto& [page, rows] : m_module.GetModel().GetDataModel().GetAlarmTable()) {
+        for (const AlarmRecord& row : rows) {
+            std::ranges::copy_if(row.limitIds, std::back_inserter(m_changed), [&](ParameterId limit) {
+                return limit && !m_module.Online().GetPrimitiveParameter(limit).IsValueAvailable();
+            });
+        }
+    }
+    std::sort(m_changed.begin(), m_changed.end());
 }
 
 bool CModuleDownload::IsParameterChanged(ParameterId id) const
@@ -93,7 +104,7 @@ void CModuleDownload::CollectGroup(unsigned uiBlock, unsigned device, WriteSet& 
             if (limit && IsParameterChanged(limit))
                 limits[row.limitsRecordId ? row.limitsRecordId : limit].push_back(limit);
         }
-        if (row.Has(EBitEnumeratedControl))
+        if (row.Has(EBitEnumeratedControl) && IsEditable(row))
             WriteIfChanged({row.paramId});
     }
 }
@@ -117,7 +128,7 @@ void CModuleDownload::WriteLimits(uint16_t block, const WriteSet& limits)
 void CModuleDownload::WriteIfChanged(std::initializer_list<ParameterId> ids)
 {
     for (const ParameterId id : ids) {
-        if (IsParameterChanged(id) && m_module.Online().GetPrimitiveParameter(id).IsWritable())
+        if (IsParameterChanged(id))
             Write(id, {&id, 1});
     }
 }

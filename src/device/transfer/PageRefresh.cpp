@@ -1,28 +1,10 @@
 #include "device/transfer/PageRefresh.h"
 
-#include "base/errors/BaseException.h"
-#include "base/text/Conversions.h"
-#include "base/xml/XmlLoader.h"
 #include "device/transfer/DevicePresence.h"
 #include "device/transfer/ModuleAccess.h"
+#include "device/views/ViewDescription.h"
 
 namespace {
-
-enum class EDataMode : int32_t
-{
-    Page = 0,
-    AlertsOnly = 1,
-    Diagnosis = 2,
-    AllInOne = 3,
-};
-
-unsigned ToIndex(std::wstring_view text, unsigned first, unsigned last, std::wstring_view complaint)
-{
-    const int64_t index = CConversions::to_int32(text);
-    if (index < first || index > last)
-        throw CBaseException(complaint, complaint);
-    return static_cast<unsigned>(index);
-}
 
 void UpdateHomeView(CModuleAccess& module)
 {
@@ -62,22 +44,12 @@ void UpdateAllInOnePageData(const CModuleAccess& module, const CDevicePresence& 
 
 } // namespace
 
-void RefreshPage(CModuleAccess& module, const CDevicePresence& presence, std::wstring_view request)
+void RefreshPage(CModuleAccess& module, const CDevicePresence& presence, const ViewDescription& view)
 {
-    const CXMLNode view = GetXMLLoader().LoadFromString(request).Select(L"//ViewDescription");
-    const auto mode = static_cast<EDataMode>(CConversions::to_int32(view.Attribute(L"dataMode")));
-    const auto blockUpTo = [&](unsigned last) {
-        return ToIndex(view.Attribute(L"blockIndex"), 1, last, L"blockIndex out of range");
-    };
-
-    const unsigned uiBlock = blockUpTo(UiBlock::kModule);
-    if (uiBlock == UiBlock::kModule) {
+    if (view.uiBlock == UiBlock::kModule)
         UpdateHomeView(module);
-    } else if (mode == EDataMode::Page || mode == EDataMode::Diagnosis) {
-        const unsigned device = ToIndex(view.FindAttribute(L"deviceIndex").value_or(L"0"), 0, kDevicesPerSegment,
-                                        L"deviceIndex out of range");
-        UpdateViewData(module, uiBlock, device, mode == EDataMode::Diagnosis);
-    } else if (mode == EDataMode::AllInOne) {
-        UpdateAllInOnePageData(module, presence, blockUpTo(kSegmentCount));
-    }
+    else if (view.ShowsRows())
+        UpdateViewData(module, view.uiBlock, view.device, view.mode == EDataMode::Diagnosis);
+    else if (view.mode == EDataMode::AllInOne)
+        UpdateAllInOnePageData(module, presence, view.uiBlock);
 }

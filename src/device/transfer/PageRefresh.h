@@ -1,11 +1,10 @@
 // Reads what one page of the diagnosis user interface shows. It runs on the worker.
 #pragma once
 
-#include <string_view>
-
 class CDevicePresence;
 class CModuleAccess;
+struct ViewDescription;
 
-// The request is a ViewDescription document. Raises an error for one that names no page, and when a read fails.
-// A value that the device refuses to give has been reported to the user and stays as it was.
-void RefreshPage(CModuleAccess& module, const CDevicePresence& presence, std::wstring_view request);
+// Raises an error when a read fails. A value that the device does not give stays, and the page shows it as not
+// available.
+void RefreshPage(CModuleAccess& module, const CDevicePresence& presence, const ViewDescription& view);

@@ -30,8 +30,18 @@ public:
         }
     }
 
-    void Confirm(ParameterId id) { m_unconfirmed.erase(id); }
-    void ConfirmAll() { m_unconfirmed.clear(); }
+    // What the device has taken is known to be its value.
+    void Confirm(ParameterId id)
+    {
+        if (m_unconfirmed.erase(id))
+            m_module.Online().GetPrimitiveParameter(id).SetValueAvailable(true);
+    }
+
+    void ConfirmAll()
+    {
+        while (!m_unconfirmed.empty())
+            Confirm(m_unconfirmed.begin()->first);
+    }
 
 private:
     struct Before

@@ -69,9 +69,8 @@ bool IsDeviceLive(const CModuleReader& module, unsigned segment, unsigned device
 
 ESelfTestState GetSelfTestFaultState(const CModuleReader& module)
 {
-    const auto* faults = module.Find<CParameterBase>(System::kSelfTestFaults);
-    if (!module.IsConnected() || !faults || !faults->HasValidityCheck() ||
-        module.Descriptions().IsValueExpired(*faults))
+    auto* faults = module.Find<CParameterBase>(System::kSelfTestFaults);
+    if (!module.IsConnected() || !faults || !faults->HasValidityCheck() || !module.Descriptions().IsAvailable(*faults))
         return ESelfTestState::Unknown;
     return module.Number(System::kSelfTestFaults) ? ESelfTestState::Faulty : ESelfTestState::Passed;
 }

@@ -3,21 +3,10 @@
 #pragma once
 
 #include "device/views/ModuleReader.h"
+#include "device/views/ViewDescription.h"
 
-// The kind of answer that a view request asks for.
-enum class EDataMode : int32_t
+struct BlockViewRequest : ViewDescription
 {
-    View = 0,
-    SelfTest = 1,
-    Diagnosis = 2,
-    AllInOne = 3,
-};
-
-struct BlockViewRequest
-{
-    EDataMode mode = EDataMode::View; // or Diagnosis
-    unsigned uiBlock = 0;
-    unsigned device = 0; // of a segment; 0 is the block itself
     bool showMonitorOnly = false;
     bool monitorOnly = false;
 };

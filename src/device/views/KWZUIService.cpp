@@ -1,8 +1,6 @@
 #include "device/views/KWZUIService.h"
 
 #include "base/errors/Guard.h"
-#include "base/text/NumberParser.h"
-#include "base/xml/XmlLoader.h"
 #include "device/documents/Compare.h"
 #include "device/documents/ExportDocument.h"
 #include "device/documents/ExportFile.h"
@@ -39,42 +37,27 @@ std::wstring CKWZUIService::GetLayoutDescription(int32_t option)
 
 std::wstring CKWZUIService::GetViewData(std::wstring_view request) const
 {
-    return Guard([&] { return Answer(request); }, [] { return std::wstring(); });
+    return Guard([&] { return Answer(ViewDescription::Parse(request)); }, [] { return std::wstring(); });
 }
 
-std::wstring CKWZUIService::Answer(std::wstring_view request) const
+std::wstring CKWZUIService::Answer(const ViewDescription& view) const
 {
-    const CXMLNode description = GetXMLLoader().LoadFromString(request).Select(L"//ViewDescription");
-    if (!description)
-        return {};
-    const auto uiBlock = ParseNumber<unsigned>(description.Attribute(L"blockIndex"));
-    const auto mode = static_cast<EDataMode>(ParseNumber<int32_t>(description.Attribute(L"dataMode")));
-    if (uiBlock == UiBlock::kModule)
+    if (view.uiBlock == UiBlock::kModule)
         return GetHomeViewData(Read(), m_navigationStatuses);
-
-    switch (mode) {
-    case EDataMode::View:
-    case EDataMode::Diagnosis: {
-        const auto device = UiBlock::IsSegment(uiBlock) ? description.FindAttribute(L"deviceIndex") : std::nullopt;
-        return GetBlockViewData(mode, uiBlock, device ? ParseNumber<unsigned>(*device) : 0);
-    }
-    case EDataMode::SelfTest:
-        return uiBlock == UiBlock::kSystem ? GetSelfTestViewData(Read()) : L"";
-    case EDataMode::AllInOne:
-        return GetAllInOneViewData(Read(), uiBlock);
-    default:
-        return {};
-    }
+    if (view.ShowsRows())
+        return GetBlockViewData(view);
+    if (view.mode == EDataMode::AllInOne)
+        return GetAllInOneViewData(Read(), view.uiBlock);
+    return view.mode == EDataMode::SelfTest && view.uiBlock == UiBlock::kSystem ? GetSelfTestViewData(Read()) : L"";
 }
 
-// The data model refuses a block or device that does not exist.
-std::wstring CKWZUIService::GetBlockViewData(EDataMode mode, unsigned uiBlock, unsigned device) const
+std::wstring CKWZUIService::GetBlockViewData(const ViewDescription& view) const
 {
-    const bool fieldDiagnostics = uiBlock == UiBlock::kResource && mode == EDataMode::Diagnosis;
+    const bool fieldDiagnostics = view.uiBlock == UiBlock::kResource && view.mode == EDataMode::Diagnosis;
     const AlarmGroup& group = GetSources().dataModel.GetAlertLimitBindingParameters(
-        uiBlock, fieldDiagnostics ? UiBlock::kFieldDiagnosticsSubIndex : device);
-    const BlockViewRequest view{mode, uiBlock, device, CanShowMonitorOnly(mode, uiBlock), IsMonitorOnly()};
-    return BuildViewData(Read(), group, view);
+        view.uiBlock, fieldDiagnostics ? UiBlock::kFieldDiagnosticsSubIndex : view.device);
+    const BlockViewRequest request{view, CanShowMonitorOnly(view.mode, view.uiBlock), IsMonitorOnly()};
+    return BuildViewData(Read(), group, request);
 }
 
 bool CKWZUIService::CanShowMonitorOnly(EDataMode mode, unsigned uiBlock) const

@@ -43,16 +43,14 @@ public:
     CModuleReader Read() const { return {GetSources(), m_descriptions}; }
 
 private:
-    static constexpr uint32_t kAllSegments = 0xFF00;
-
     const ModuleSources& GetSources() const;
-    std::wstring Answer(std::wstring_view request) const;
-    std::wstring GetBlockViewData(EDataMode mode, unsigned uiBlock, unsigned device) const;
+    std::wstring Answer(const ViewDescription& view) const;
+    std::wstring GetBlockViewData(const ViewDescription& view) const;
     bool CanShowMonitorOnly(EDataMode mode, unsigned uiBlock) const;
 
     std::optional<ModuleSources> m_sources;
     CFFParameterDescriptionBuilder m_descriptions{nullptr};
     BlockStatuses m_navigationStatuses{}; // of the last layout; used only while a reader holds the lock
-    std::atomic<uint32_t> m_savedMonitoredSegments = kAllSegments;
+    std::atomic<uint32_t> m_savedMonitoredSegments = System::kAllSegments;
     std::atomic<bool> m_monitorOnly = false;
 };

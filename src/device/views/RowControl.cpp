@@ -61,8 +61,7 @@ void OpenControl(const CModuleReader& module, ParameterId id, bool editable, CXM
     descriptions.WriteParameterDescription(editable ? module.Parameter(id, EMemoryId::Offline) : online, true, xml);
     if (editable)
         DecorateWithOnlineVM(module, id, xml);
-    DecorateInsecureParameter(module,
-                              editable ? !descriptions.IsValueExpired(online) : descriptions.IsAvailable(online), xml);
+    DecorateInsecureParameter(module, descriptions.IsAvailable(online), xml);
 }
 
 // The place of an acknowledge button's block among the entries of System::kAlarmsToLatch.

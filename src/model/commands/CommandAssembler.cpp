@@ -22,12 +22,11 @@ std::wstring CCommandAssembler::AssembleRequest(CCommandIdentifier identifier)
     return CConversions::to_hex_string(m_dataAssembler->Assemble(items));
 }
 
-void CCommandAssembler::DisassembleReply(CCommandIdentifier identifier, std::wstring_view hexText)
+bool CCommandAssembler::DisassembleReply(CCommandIdentifier identifier, std::wstring_view hexText)
 {
     const auto command = m_store.GetCommand(identifier.command);
     if (!command)
-        return;
+        return true;
     const auto items = command->RequireTransaction(identifier.transaction).GetReplyItems();
-    if (!items.empty())
-        m_dataDisassembler->Disassemble(items, hexText);
+    return items.empty() || m_dataDisassembler->Disassemble(items, hexText);
 }

@@ -21,7 +21,8 @@ public:
 
     // For an unknown command the request is empty and the reply is ignored. An unknown transaction is an error.
     std::wstring AssembleRequest(CCommandIdentifier identifier);
-    void DisassembleReply(CCommandIdentifier identifier, std::wstring_view hexText);
+    // False when the reply lacks some of the items.
+    bool DisassembleReply(CCommandIdentifier identifier, std::wstring_view hexText);
 
 private:
     CCommandStore m_store;

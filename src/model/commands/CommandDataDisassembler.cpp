@@ -14,7 +14,7 @@ std::optional<std::span<uint8_t>> CReplyData::Take(size_t count)
 {
     m_field = {};
     m_position += count;
-    if (m_position > m_bytes.size())
+    if (IsOverrun())
         return std::nullopt;
     return std::span(m_bytes).subspan(m_position - count, count);
 }
@@ -26,7 +26,7 @@ std::optional<uint32_t> CReplyData::TakeBits(const CTransactionItem& item)
         m_position += m_field.width;
     }
     m_field.taken |= item.mask;
-    if (m_position > m_bytes.size())
+    if (IsOverrun())
         return std::nullopt;
 
     uint32_t bits = 0;
@@ -35,19 +35,24 @@ std::optional<uint32_t> CReplyData::TakeBits(const CTransactionItem& item)
     return (bits & item.mask) >> std::countr_zero(item.mask);
 }
 
-void CCommandDataDisassembler::Disassemble(std::span<CTransactionItem> items, std::wstring_view hexText)
+bool CCommandDataDisassembler::Disassemble(std::span<CTransactionItem> items, std::wstring_view hexText)
 {
     CReplyData reply(CConversions::to_byte_array(hexText));
     for (CTransactionItem& item : items) {
-        if (item.kind != EItemKind::Constant)
-            DisassembleValue(item, GetTarget(item), reply);
-        else if (const auto byte = reply.Take(1))
+        if (item.kind != EItemKind::Constant) {
+            const ParameterId id = GetTarget(item);
+            DisassembleValue(item, id, reply);
+            if (reply.IsOverrun())
+                GetParameter(id).SetValueAvailable(false);
+        } else if (const auto byte = reply.Take(1)) {
             item.constant = byte->front();
+        }
     }
-    if (reply.GetPosition() > reply.GetLength()) {
+    if (reply.IsOverrun()) {
         LogWarning(L"The device's reply is too short; the values that it lacks stay as they were.",
                    Format(L"%u of %u bytes", reply.GetLength(), reply.GetPosition()));
     }
+    return !reply.IsOverrun();
 }
 
 void CCommandDataDisassembler::DisassembleValue(const CTransactionItem& item, ParameterId id, CReplyData& reply)

@@ -1,6 +1,7 @@
 // Splits the bytes of a reply over the parameters that its items name. Called on the worker.
 //
-// A reply may be short: the items that lie wholly inside it are stored, the others keep their values and time stamps.
+// A reply may be short: the items that lie wholly inside it are stored, the others keep their values and time stamps
+// and are not available until a later reply brings them.
 #pragma once
 
 #include "model/commands/CommandDataBase.h"
@@ -22,6 +23,7 @@ public:
     // The value under the item's mask, from the open field when it has room and else from the next one.
     std::optional<uint32_t> TakeBits(const CTransactionItem& item);
 
+    bool IsOverrun() const { return m_position > m_bytes.size(); }
     size_t GetLength() const { return m_bytes.size(); }
     // The bytes asked for so far, whether the reply had them or not.
     size_t GetPosition() const { return m_position; }
@@ -40,7 +42,8 @@ public:
         : CCommandDataBase(parameters), m_communication(communication)
     {}
 
-    void Disassemble(std::span<CTransactionItem> items, std::wstring_view hexText);
+    // False when the reply is short.
+    bool Disassemble(std::span<CTransactionItem> items, std::wstring_view hexText);
 
 protected:
     // One value; a protocol overrides it for the types that it codes in its own way.

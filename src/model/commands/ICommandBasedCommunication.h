@@ -15,7 +15,7 @@ public:
     virtual CCommandAssembler& GetCommandAssembler() = 0;
     virtual CCommandSelector& GetCommandSelector() = 0;
 
-    // Both return when the device has answered: false when it refused.
+    // Both return when the device has answered: false when it refused, or left values out of its reply.
     virtual bool ExecuteReadCommand(CCommandIdentifier identifier) = 0;
     virtual bool ExecuteWriteCommand(CCommandIdentifier identifier) = 0;
 

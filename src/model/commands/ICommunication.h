@@ -1,7 +1,8 @@
 // The device model's gate to the device. Transfers run on the worker, one at a time, and use the current memory.
 //
 // A transfer that fails has been logged and shown to the user when its error is raised. One that the device answers
-// with a refusal has been shown too, but raises nothing: its result is false. What needs no transfer counts as done.
+// with a refusal has been shown too, but raises nothing: its result is false, as is that of a read whose reply lacks
+// values. What needs no transfer counts as done.
 #pragma once
 
 #include "model/commands/ICommunicationOptimizer.h"

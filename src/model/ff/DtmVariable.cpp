@@ -38,6 +38,15 @@ std::optional<Representation> RepresentationOf(EValueType type)
 {
     using enum EValueType;
     switch (type) {
+    case EUInt8:
+    case EUInt16:
+    case EUInt24:
+    case EUInt32:
+    case EInt8:
+    case EInt16:
+    case EInt24:
+    case EInt32:
+        return Representation{FdtDataType::Int, &kNumber};
     case EFloat:
         return Representation{FdtDataType::Float, &kNumber};
     case EDouble:
@@ -55,7 +64,7 @@ std::optional<Representation> RepresentationOf(EValueType type)
     case EDate:
         return Representation{FdtDataType::Date, &kDate};
     default:
-        return IsNumericValueType(type) ? std::optional(Representation{FdtDataType::Int, &kNumber}) : std::nullopt;
+        return std::nullopt;
     }
 }
 

@@ -29,6 +29,15 @@ std::wstring DescribeFailure(const CFFCommand& command)
     return text + L".\n";
 }
 
+// The old values stay, but must not pass for the answer. Some views name parameters that the model does not have.
+void MarkNotAvailable(const CFFCommand& command, const IVirtualMemory& memory)
+{
+    for (const CTransactionItem& item : command.GetItems()) {
+        if (item.kind == EItemKind::Value && memory.HasParameter(item.parameter))
+            memory.GetPrimitiveParameter(item.parameter).SetValueAvailable(false);
+    }
+}
+
 } // namespace
 
 CFFCommunicationService::CFFCommunicationService(IParameters& parameters, IDtmContext& dtm, ICommonServices& services)
@@ -117,17 +126,18 @@ bool CFFCommunicationService::Read(const CFFCommand& command, CCommandIdentifier
     const auto answer = RequestConnected([&](Access& h1) {
         return h1.FMSRead(command.GetVfdTag(), command.GetObjectIndex(), command.GetRequestSubIndex());
     });
-    if (!answer) {
-        ReportRefusal(command, answer.Error().errorInfo);
-        return false;
+    if (answer && !answer->empty()) {
+        const bool complete = GetCommandAssembler().DisassembleReply(identifier, *answer);
+        ExecutePostReadActions(command);
+        return complete;
     }
-    if (answer->empty()) {
+
+    MarkNotAvailable(command, GetParameters());
+    if (answer)
         GetCommonServices().GetLogger().LogWarning(L"The reply holds no data.", DescribeFailure(command));
-        return false;
-    }
-    GetCommandAssembler().DisassembleReply(identifier, *answer);
-    ExecutePostReadActions(command);
-    return true;
+    else
+        ReportRefusal(command, answer.Error().errorInfo);
+    return false;
 }
 
 bool CFFCommunicationService::Write(const CFFCommand& command, CCommandIdentifier identifier)

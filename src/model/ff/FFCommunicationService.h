@@ -22,8 +22,8 @@ public:
     void SetLibraryInterfaces(CBaseLibraryInterfaces& interfaces) override;
 
     // These connect if need be. They answer whether the values were transferred: not when the device refuses, which
-    // the user is told, nor when a read brings no data or there is no such command. When the communication fails the
-    // user is told as well, and an error is raised.
+    // the user is told, nor when a reply is short or there is no such command. What a read does not bring is marked as
+    // not available. When the communication fails the user is told as well, and an error is raised.
     bool ExecuteCommand(CCommandIdentifier identifier);
     bool ExecuteReadCommand(CCommandIdentifier identifier) override;
     bool ExecuteWriteCommand(CCommandIdentifier identifier) override;

@@ -121,6 +121,30 @@ TEST_F(Download, UnconfirmedWriteFailsItAndIsSentAgain)
     EXPECT_EQ(Traffic(), kVoltageWritten);
 }
 
+TEST_F(Download, WritesALimitThatCouldNotBeCompared)
+{
+    TakeOverTheModule();
+    module.Set(host::SystemAt(host::unit::FeedALimits)[2], 25);
+    channel->Inject({.kind = EFault::DeviceError, .index = 2023});
+    service.ReadParameter(0x01170002);
+    Forget();
+
+    EXPECT_EQ(Perform(), Success);
+    EXPECT_EQ(module.Get(host::SystemAt(host::unit::FeedALimits)[2]), 30);
+    EXPECT_EQ(Objects(), (Texts{L"2023", L"2023"}));
+}
+
+TEST_F(Download, UploadAfterAFailedOneFindsWhatTheDeviceTook)
+{
+    TakeOverTheModule();
+    Edit(kVoltageHigh, L"30");
+    channel->Inject({.kind = EFault::Malformed, .service = L"FmsWriteRequest"});
+    EXPECT_EQ(Perform(), Error);
+
+    EXPECT_EQ(Upload(), Success);
+    EXPECT_EQ(Offline(kVoltageHigh), 30);
+}
+
 TEST_F(Download, WritesUpTo29ObjectsOneByOne)
 {
     EditDevices(29);

@@ -73,8 +73,9 @@ TEST_F(ConnectedModule, QuietUploadCanBeTakenOverWhileItRuns)
 
 TEST_F(ConnectedModule, FailedUploadLeavesTheDataSetAndIsRepeatedInFull)
 {
-    // After a refusal it goes on; after an error of the channel it cannot.
-    for (const auto& [fault, reads] : {std::pair{EFault::DeviceError, 340u}, {EFault::CommunicationError, 17u}}) {
+    // After a refusal or a short reply it goes on; after an error of the channel it cannot.
+    for (const auto& [fault, reads] :
+         {std::pair{EFault::DeviceError, 340u}, {EFault::ShortData, 340u}, {EFault::CommunicationError, 17u}}) {
         channel->Inject({.kind = fault, .index = 5105});
 
         EXPECT_EQ(Upload(), Error);

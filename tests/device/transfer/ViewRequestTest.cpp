@@ -1,5 +1,8 @@
 #include "tests/device/transfer/ConnectedModule.h"
 
+#include "base/errors/Guard.h"
+#include "base/xml/XmlLoader.h"
+#include "device/views/KWZUIService.h"
 #include "model/services/AuditService.h"
 
 using host::EFault;
@@ -29,6 +32,24 @@ protected:
         return {std::ranges::find(traffic, L"3023"), std::ranges::find(traffic, L"3223")};
     }
 
+    // Reads a page and answers the tags of the controls that it shows as not available.
+    Texts Unavailable(const std::wstring& attributes)
+    {
+        Request(attributes);
+        EXPECT_EQ(dtm.Notified(ENotification::ViewRefreshFinished).size(), 1u);
+        Texts tags;
+        for (const CXMLNode& control : Page(attributes).SelectAll(L"//ControlData[@available='0']"))
+            tags.push_back(control.Attribute(L"tag"));
+        return tags;
+    }
+
+    CXMLNode Page(const std::wstring& attributes)
+    {
+        dtm.state = EDtmState::Online;
+        return GetXMLLoader().LoadFromString(
+            model.GetKWZUIService().GetViewData(L"<ViewDescription " + attributes + L"/>"));
+    }
+
     Texts Failures() const { return dtm.Notified(ENotification::ViewRefreshFailed); }
 };
 
@@ -39,7 +60,7 @@ TEST_F(ViewRequest, EachPageReadsItsOwnValuesAfterTheScan)
         {L"blockIndex='3' dataMode='0'", {L"5302", L"5303"}},
         {L"blockIndex='3' deviceIndex='17' dataMode='2'", {L"2648"}},
         {L"blockIndex='5' dataMode='3'", {L"5502", L"5503", L"3032.3", L"3033.3", L"3034.3"}},
-        {L"blockIndex='9' dataMode='2'", {L"405", L"416"}},
+        {L"blockIndex='9' deviceIndex='99' dataMode='2'", {L"405", L"416"}},
         {L"blockIndex='10' dataMode='0'", {L"5002", L"2034", L"2027"}},
         {L"blockIndex='10' dataMode='2'", {L"5002", L"2034", L"2027", L"2020"}},
         {L"blockIndex='11' dataMode='3'", {L"2215", L"2415", L"2615", L"2815", L"3015", L"3215", L"3415", L"3615"}},
@@ -67,6 +88,24 @@ TEST_F(ViewRequest, BadRequestFailsAfterTheScan)
     EXPECT_TRUE(service.ExecuteManageEditSessionCmd(24, L""));
     EXPECT_FALSE(service.ExecuteManageEditSessionCmd(22, L""));
     EXPECT_TRUE(dtm.Notifications().empty());
+}
+
+TEST_F(ViewRequest, ValueThatTheDeviceDidNotGiveIsNotAvailableUntilItDoes)
+{
+    model.GetKWZUIService().SetValueValidityPeriod(UINT32_MAX);
+    const std::wstring device = L"blockIndex='1' deviceIndex='20' dataMode='0'";
+    channel->Inject({.kind = EFault::DeviceError, .index = 2251});
+    EXPECT_EQ(Unavailable(device), (Texts{L"10", L"20", L"30", L"40", L"50", L"60", L"70"}));
+    channel->Inject({.kind = EFault::ShortData, .index = 2251});
+    EXPECT_EQ(Unavailable(device), Texts{L"70"});
+    EXPECT_EQ(Unavailable(device), Texts{});
+
+    const std::wstring system = L"blockIndex='10' dataMode='2'";
+    channel->Inject({.kind = EFault::DeviceError, .index = 2020});
+    Request(system);
+    EXPECT_EQ(Page(system).Select(L"//SelfTestData").Attribute(L"alertStatus"), L"65535");
+    Request(system);
+    EXPECT_EQ(Page(system).Select(L"//SelfTestData").Attribute(L"alertStatus"), L"0");
 }
 
 TEST_F(ViewRequest, ScanPollsOnlyLiveDevicesWhileTheirCountStays)
@@ -97,6 +136,9 @@ TEST_F(ViewRequest, SegmentThatDoesNotAddUpIsReadInFullNextTime)
 
     EXPECT_EQ(ScanOfSegment5().size(), 2u + 7 + 29);
     EXPECT_EQ(service.GetDeviceState(5, 2), 6u);
+    channel->Inject({.kind = EFault::DeviceError, .index = 3040});
+    EXPECT_EQ(ScanOfSegment5().size(), 2u + 32);
+    // So is one with a position that was not given.
     EXPECT_EQ(ScanOfSegment5().size(), 2u + 32);
 }
 
@@ -143,6 +185,7 @@ TEST_F(ConnectedModule, ButtonsWriteTheirCommandAndReportARefusal)
     EXPECT_FALSE(service.Reset(0x13100000));
     EXPECT_TRUE(service.ExecuteFakeMethod(37879808));
     EXPECT_FALSE(service.ExecuteFakeMethod(0x02440002));
+    EXPECT_FALSE(service.ExecuteFakeMethod(0x02430000)); // read-only
     EXPECT_EQ(Traffic(), (Texts{L"2030=080205", L"2030=040700", L"2266=0001"}));
 
     channel->Inject({.kind = EFault::DeviceError});
@@ -171,6 +214,19 @@ TEST_F(ConnectedModule, OptimisedLimitsBecomeUnappliedEdits)
     EXPECT_EQ(traffic.size(), 106u);
     EXPECT_EQ(Slice(traffic, 0, 13), (Texts{L"2268.3", L"2268.2", L"2270.2", L"2269.2", L"2271.2", L"2273.2", L"2272.2",
                                             L"2274.2", L"2275.2", L"2275.1", L"2276.3", L"2276.2", L"2278"}));
+}
+
+TEST_F(ViewRequest, LimitThatWasNotReadBackIsReadByTheNextUpload)
+{
+    for (const EFault fault : {EFault::DeviceError, EFault::CommunicationError}) {
+        const double limit = Offline(0x01170002) - 1;
+        module.Set(host::SystemAt(host::unit::FeedALimits)[2], limit);
+        channel->Inject({.kind = fault, .index = 2023});
+        GuardLog([&] { service.ReadAlarmLimits(10); });
+
+        EXPECT_EQ(Upload(), Success);
+        EXPECT_EQ(Offline(0x01170002), limit);
+    }
 }
 
 TEST_F(ConnectedModule, EditsAppliedOfflineReachTheOnlineMemory)

@@ -60,7 +60,6 @@ TEST_F(Commands, ShortReplyLeavesWhatItDoesNotCover)
     Set(online, kVoltage, L"12");
     CPrimitiveParameter& voltage = online.GetPrimitiveParameter(kVoltage);
     voltage.SetTimeStamp(7);
-    voltage.SetValueAvailable(false);
 
     Reply(L"000901FC00");
     EXPECT_EQ((Texts{Get(online, kCount), Get(online, kVoltage), Get(online, kMode)}), (Texts{L"9", L"12.00", L"0"}));

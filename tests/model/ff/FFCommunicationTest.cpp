@@ -90,7 +90,7 @@ TEST_F(FFCommunication, TimeOutRaisesAndLeavesTheServiceUsable)
 TEST_F(FFCommunication, DamagedRepliesChangeNothing)
 {
     channel->Inject({.kind = EFault::ShortData, .index = kFlags});
-    Communication().ReadParameter(kFlags);
+    EXPECT_FALSE(Communication().ReadParameter(kFlags));
     EXPECT_EQ(Number(kFlags), 0);
 
     Define(kRevision, L"");
