@@ -134,6 +134,11 @@ std::wstring AfterLastOf(std::wstring_view text, std::wstring_view characters)
     return std::wstring(text.substr(text.find_last_of(characters) + 1)); // npos + 1 is 0
 }
 
+std::wstring_view UpToFirstZero(std::wstring_view text)
+{
+    return text.substr(0, text.find(L'\0'));
+}
+
 std::wstring BeforeFirstOf(std::wstring_view text, std::wstring_view characters)
 {
     return std::wstring(text.substr(0, text.find_first_of(characters)));

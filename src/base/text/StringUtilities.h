@@ -28,6 +28,8 @@ std::wstring Mid(std::wstring_view text, size_t start, size_t count);
 // The whole text when none of the characters occurs.
 std::wstring AfterLastOf(std::wstring_view text, std::wstring_view characters);
 std::wstring BeforeFirstOf(std::wstring_view text, std::wstring_view characters);
+// A text from a fixed-size field, without its padding.
+std::wstring_view UpToFirstZero(std::wstring_view text);
 // n separators give n + 1 pieces, empty ones included. The second form appends them to a list.
 std::vector<std::wstring> Split(std::wstring_view text, std::wstring_view separators);
 void Split(std::wstring_view text, std::vector<std::wstring>& pieces, std::wstring_view separators);

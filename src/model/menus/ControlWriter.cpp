@@ -154,6 +154,9 @@ CXMLNode CControlWriter::WriteTypedControl(const CPrimitiveParameter& parameter,
                                     : asLeds  ? L"FdtLEDControl"
                                               : type->element,
                                     L"tag", to_string(parameter.GetIdentifier().value));
+    // A numeric control has this attribute ahead of its help context, all others behind.
+    if (number && control.readOnly)
+        element.SetAttribute(L"enabled", L"0");
     if (type->hasHelpContext && control.helpContext != kNoHelpContext)
         element.SetAttribute(L"helpContextID", to_string(control.helpContext));
     if (text && control.autoSize)

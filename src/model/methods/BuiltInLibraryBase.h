@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 
+class CBinaryBuffer;
 class IVirtualMemory;
 
 // What a library works on while its method runs.
@@ -20,6 +21,8 @@ struct MethodRun
     IVirtualMemory* workingMemory = nullptr;
     IVirtualMemory* modelMemory = nullptr;
     const ILocalVariableAccess* variables = nullptr;
+    // What the working memory held before the body ran.
+    const CBinaryBuffer* startValues = nullptr;
 
     bool UsesWorkingCopy() const { return workingMemory != modelMemory; }
 };

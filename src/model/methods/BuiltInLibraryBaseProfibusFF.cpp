@@ -44,6 +44,31 @@ private:
     EValueState m_state;
 };
 
+// The frame's thread may edit the model while a page waits. The working copy then differs too, but its value is the
+// outdated one.
+std::vector<ParameterId> GetChangedIds(const MethodRun& run)
+{
+    std::vector<ParameterId> ids = run.modelMemory->GetDifferingParameterIds(*run.workingMemory);
+    std::erase_if(ids, [&](ParameterId id) {
+        return run.workingMemory->GetPrimitiveParameter(id).GetValueWrapper().EqualsIn(*run.startValues);
+    });
+    return ids;
+}
+
+// Makes the source's value the target's applied one, which is what travels. Numbers and enumerations pass the target's
+// input check; the other types may show a text that they would not take, such as "true" or a padded tag.
+InputResult TakeValue(CPrimitiveParameter& target, const CPrimitiveParameter& source)
+{
+    const EValueType type = target.GetValueType();
+    const bool checked = IsNumericValueType(type) || GetValueFamily(type) == EValueFamily::Enum;
+    const std::scoped_lock lock(target.GetMemory().GetLock());
+    const InputResult result =
+        checked ? target.SetFromEngineeringValue(source.GetEngineeringValue()) : InputResult::Accepted();
+    if (result)
+        target.GetValueWrapper().SetValueData((checked ? target : source).GetValueWrapper().GetCurrentBytes());
+    return result;
+}
+
 template <class Body>
 void AbortOnError(Body body)
 {
@@ -71,7 +96,7 @@ void CBuiltInLibraryBaseProfibusFF::SendAllValues()
     if (!GetRun().UsesWorkingCopy())
         return;
     AbortOnError([&] {
-        for (const ParameterId id : GetRun().modelMemory->GetDifferingParameterIds(*GetRun().workingMemory))
+        for (const ParameterId id : GetChangedIds(GetRun()))
             WriteWorkingValue(id);
     });
 }
@@ -80,18 +105,16 @@ void CBuiltInLibraryBaseProfibusFF::SendAllValues()
 void CBuiltInLibraryBaseProfibusFF::WriteWorkingValue(ParameterId id)
 {
     CMethodEnvironment& environment = GetEnvironment();
-    const std::wstring text = GetRun().workingMemory->GetPrimitiveParameter(id).GetEngineeringValue();
+    const CPrimitiveParameter& working = GetRun().workingMemory->GetPrimitiveParameter(id);
     CPrimitiveParameter& parameter = GetRun().modelMemory->GetPrimitiveParameter(id);
 
     const CValueBackup backup(parameter);
-    if (const InputResult result = parameter.SetFromEngineeringValue(text); !result) {
-        environment.services.GetLogger().LogError(L"A method cannot send " + text + L" for " + parameter.GetName(),
+    if (const InputResult result = TakeValue(parameter, working); !result) {
+        environment.services.GetLogger().LogError(L"A method cannot send " + working.GetEngineeringValue() + L" for " +
+                                                      parameter.GetName(),
                                                   result.errorText);
         throw CBaseException(result.errorText);
     }
-    // With an edit copy the setter has changed only that, and it is the applied value that travels.
-    CValueWrapper& value = parameter.GetValueWrapper();
-    value.SetValueData(value.GetCurrentBytes());
 
     const CMemorySelection selection(environment.parameters, GetRun().modelMemory->GetMemoryId());
     environment.communication.WriteParameter(id, true);
@@ -100,7 +123,7 @@ void CBuiltInLibraryBaseProfibusFF::WriteWorkingValue(ParameterId id)
 void CBuiltInLibraryBaseProfibusFF::SaveValues()
 {
     const MethodRun& run = GetRun();
-    for (const ParameterId id : run.modelMemory->GetDifferingParameterIds(*run.workingMemory)) {
+    for (const ParameterId id : GetChangedIds(run)) {
         const CValueWrapper& changed = run.workingMemory->GetPrimitiveParameter(id).GetValueWrapper();
         run.modelMemory->GetPrimitiveParameter(id).GetValueWrapper().SetValueData(changed.GetAppliedBytes());
     }

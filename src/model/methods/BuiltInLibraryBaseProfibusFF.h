@@ -24,7 +24,7 @@ public:
     // do nothing. The model keeps its own values. A failure throws CBuiltInAbortException; a refusal by the device
     // has been shown to the user and does not.
     void SendValue(ParameterId id);
-    // Those that differ from the model's, in ascending order.
+    // Those that the body has changed and that differ from the model's, in ascending order.
     void SendAllValues();
 
     void SetExitAction(EExitAction action) { m_exitAction = action; }

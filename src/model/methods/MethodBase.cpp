@@ -39,7 +39,8 @@ CMethodBase::EEnd CMethodBase::Run(std::wstring_view argument, std::wstring& res
 {
     const bool abortRun = std::exchange(m_abortRun, false);
     SetUpMemories();
-    m_library->SetRun({m_uiKey, &GetWorkingMemory(), m_modelMemory, m_localVariables.get()});
+    const CBinaryBuffer startValues = GetWorkingMemory().GetBufferAdministration().GetData();
+    m_library->SetRun({m_uiKey, &GetWorkingMemory(), m_modelMemory, m_localVariables.get(), &startValues});
 
     const EEnd end = RunBody(argument, abortRun, result);
     if (end == EEnd::Normal)

@@ -3,6 +3,7 @@
 #include "base/errors/Guard.h"
 #include "base/language/LanguageSupport.h"
 #include "base/system/Paths.h"
+#include "base/text/StringUtilities.h"
 #include "base/xml/XmlWriter.h"
 #include "model/parameters/EnumParameter.h"
 #include "model/parameters/NumericParameter.h"
@@ -129,7 +130,7 @@ void WriteImageAttributes(const CImageParameter& parameter, CXMLWriter& xml)
 std::wstring ToDocumentText(std::wstring_view valueText)
 {
     constexpr wchar_t kReplacementCharacter = 0xFFFD;
-    std::wstring text = ReplaceForbiddenXmlCharacters(valueText.substr(0, valueText.find(L'\0')));
+    std::wstring text = ReplaceForbiddenXmlCharacters(CStringUtilities::UpToFirstZero(valueText));
     std::ranges::replace(text, kReplacementCharacter, L'?');
     return text;
 }

@@ -1,17 +1,11 @@
 #include "model/parameters/StringParameter.h"
 
+#include "base/text/StringUtilities.h"
 #include "model/parameters/StringEncoding.h"
 
 #include <stdexcept>
 
-namespace {
-
-std::wstring_view UpToFirstZero(std::wstring_view text)
-{
-    return text.substr(0, text.find(L'\0'));
-}
-
-} // namespace
+using CStringUtilities::UpToFirstZero;
 
 CStringValueWrapper::CStringValueWrapper(IVirtualMemory& memory, ParameterId id, EValueType type, uint32_t length)
     : CValueWrapper(memory, id, type, StringEncoding::Of(type).byteCount(length)), m_length(length)

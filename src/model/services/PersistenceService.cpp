@@ -65,11 +65,10 @@ std::wstring CPersistenceService::BuildDocument()
     root.SetAttribute(L"version", std::to_wstring(kDataVersion));
     {
         const std::scoped_lock lock(m_parameters.GetLock());
-        const auto applied = [&](EMemoryId id) {
-            return m_parameters.GetMemory(id).GetBuffer(EBuffer::Primary).ToHexString();
-        };
-        root.Select(L"OnlineData").SetText(applied(EMemoryId::Online));
-        root.Select(L"OfflineData").SetText(applied(EMemoryId::Offline));
+        root.Select(L"OnlineData")
+            .SetText(m_parameters.GetMemory(EMemoryId::Online).GetBuffer(EBuffer::Primary).ToHexString());
+        m_written.emplace(m_parameters.GetMemory(EMemoryId::Offline).GetBuffer(EBuffer::Primary));
+        root.Select(L"OfflineData").SetText(m_written->ToHexString());
     }
     for (const auto& [name, object] : m_additionalData) {
         if (object)
@@ -106,9 +105,12 @@ void CPersistenceService::LoadMemories(const CXMLNode& document)
     const std::scoped_lock lock(m_parameters.GetLock());
     CopyOver(online.GetBuffer(EBuffer::Primary), onlineBytes);
     online.RunAllAttachedActions();
+    // Edits that lie behind the end of a short text must not be applied with it.
+    offline.GetBufferAdministration().DiscardEdit();
     CopyOver(offline.GetBuffer(EBuffer::Edit), offlineBytes);
     offline.RunAllAttachedActions();
     offline.GetBufferAdministration().CommitEdit();
+    m_written.reset();
     ClearDirty();
 }
 
@@ -129,7 +131,11 @@ bool CPersistenceService::IsDirty() const
 
 void CPersistenceService::ClearDirty()
 {
-    m_parameters.GetMemory(EMemoryId::Offline).GetBufferAdministration().ClearCommittedChanges();
+    IVirtualMemory& offline = m_parameters.GetMemory(EMemoryId::Offline);
+    const std::scoped_lock lock(m_parameters.GetLock());
+    if (!m_written || *m_written == offline.GetBuffer(EBuffer::Primary))
+        offline.GetBufferAdministration().ClearCommittedChanges();
+    m_written.reset();
 }
 
 void CPersistenceService::Report(std::wstring_view logText, std::wstring_view messageKey)

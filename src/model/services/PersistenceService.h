@@ -1,9 +1,11 @@
 // The device model's entry in the data set: both memories as one DeviceModel document. Called on the frame's thread.
 #pragma once
 
+#include "base/buffers/BinaryBuffer.h"
 #include "dtm/lifecycle/IPersistence.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 class CXMLNode;
@@ -39,6 +41,7 @@ public:
     // Edits that were not applied are left out. A failure is reported to the frame and raised.
     std::wstring WriteToXML() override;
     bool IsDirty() const override;
+    // What the worker has applied since WriteToXML is not saved, and keeps the data set dirty.
     void ClearDirty() override;
 
 private:
@@ -51,4 +54,6 @@ private:
     IParameters& m_parameters;
     IDTMNotification& m_frame;
     std::map<std::wstring, IPersistence*, std::less<>> m_additionalData;
+    // The offline values of the last WriteToXML, until ClearDirty or a load.
+    std::optional<CBinaryBuffer> m_written;
 };

@@ -108,6 +108,12 @@ TEST_F(ModuleMethods, AllTwelveStartByNameAndSendNothingWhenCancelled)
     EXPECT_EQ(dtm.Notified(ENotification::MethodFinished).size(), 12u);
 }
 
+TEST_F(ModuleMethods, TableThatCannotBeFilledFailsTheStart)
+{
+    environment.methodStore = nullptr;
+    EXPECT_EQ(ERROR_OF(CMethodInitializer(environment).Initialize()), 550);
+}
+
 TEST_F(ModuleMethods, ClearingCommandsCarryOptionSegmentAndDevice)
 {
     const wchar_t* historian = L"m_delete_historian";

@@ -1,4 +1,6 @@
 #include "model/menus/MenuBuilder.h"
+#include "model/parameters/FFValueArray.h"
+#include "model/parameters/FmsBooleanParameter.h"
 #include "model/parameters/ReferenceParameters.h"
 #include "model/services/AuditService.h"
 #include "tests/support/ErrorOf.h"
@@ -87,18 +89,20 @@ TEST_F(Menus, ParametersGetTheControlOfTheirType)
     factory.CreateBitEnumParameter(21, L"LEDS", EValueType::EBitEnum8)->SetPresentationValue(1);
     factory.CreateStringParameter(22, L"OCTETS", EValueType::EOctetString, 3);
     factory.CreateTimeParameter(23, L"TIME", {});
-    for (const uint32_t id : {2, 3, 4, 5, 20, 21, 22, 23})
-        menus.AddParameterControl(id, true, id == kMode, true, 8);
+    factory.Add<CFFValueArray>(24, L"ARRAY", kCount, 2u);
+    factory.Add<CFmsBooleanParameter>(25, L"NO_CONTROL");
+    for (const uint32_t id : {2, 3, 4, 5, 20, 21, 22, 23, 24, 25})
+        menus.AddParameterControl(id, true, id <= kMode, true, 8);
 
     EXPECT_EQ(Controls(),
-              (Texts{L"FdtNumericControl tag=2 helpContextID=8 editFormat=%.1f",
+              (Texts{L"FdtNumericControl tag=2 enabled=0 helpContextID=8 editFormat=%.1f",
                      L"FdtCustomComboBoxControl tag=3 helpContextID=8 enabled=0",
                      L"FdtBitEnumeratedControl tag=4 (BitEnumeratorList (BitEnumerator label=##Two value=2 "
                      L"tooltip=##TwoHelp status=ok) (BitEnumerator label=##Eight value=8 status=ok))",
                      L"FdtTextControl tag=5 helpContextID=8 autoSize=1 stringLength=4",
                      L"FdtOptionControl tag=20 helpContextID=8 (ChoiceCollection (Choice caption=##Last tag=255))",
                      L"FdtLEDControl tag=21 (BitEnumeratorList)", L"FdtTextControl tag=22 autoSize=1 stringLength=3",
-                     L"FdtTextControl tag=23 helpContextID=8"}));
+                     L"FdtTextControl tag=23 helpContextID=8", L"FdtTextControl tag=24 enabled=0"}));
 }
 
 TEST_F(Menus, OtherRecordsGetTheirControlsOrNone)
@@ -150,6 +154,16 @@ TEST_F(Menus, BreaksPlaceControlsInTwoColumns)
     EXPECT_EQ(Outline(View(10), L"//Location"), (Texts{L"Location newRow=1 column=0", L"Location newRow=0 column=1",
                                                        L"Location newRow=1 column=0", L"Location newRow=0 column=0"}));
     EXPECT_EQ(Select(View(10), L"//GenericView[@viewId='10']/@*"), (Texts{L"10", L"DoubleColumnLayout", L"0", L"77"}));
+}
+
+TEST_F(Menus, AnItemFindsItsRecordsAndNothingOutsideItsLists)
+{
+    menus.AddFloatBarControl(kVoltage, true, true);
+    menus.AddParameterControl(kVoltage, true, false, false, -1);
+    IMenuItem& item = *menus.GetMenuItem(10);
+    EXPECT_EQ(item.FindControl(kVoltage), item.GetControl(0));
+    EXPECT_FALSE(item.FindControl(kCount) || item.GetControl(-1) || item.GetControl(2));
+    EXPECT_FALSE(item.GetChild(-1) || item.GetChild(0));
 }
 
 TEST_F(Menus, MenuWithoutRecordsShowsTheDevicePicture)

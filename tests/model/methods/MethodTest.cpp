@@ -1,4 +1,5 @@
 #include "model/methods/MethodExceptions.h"
+#include "model/parameters/FmsBooleanParameter.h"
 #include "platform/threads/Apartment.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/MethodFixture.h"
@@ -275,13 +276,50 @@ TEST_F(Methods, SendingWritesTheWorkingValueAndLeavesTheModelExactlyAsItWas)
     EXPECT_EQ(Get(online, kCount), L"0");
 }
 
+TEST_F(Methods, ValueEditedInTheModelMeanwhileIsNeitherSentNorOverwritten)
+{
+    for (const EExitAction action : {EExitAction::SendAllValues, EExitAction::SaveValues}) {
+        Set(online, kVoltage, L"20");
+        Run([&](CScriptedMethod& method) {
+            method.GetLibrary().SetExitAction(action);
+            Set(method.GetWorkingMemory(), kCount, L"7");
+            Set(online, kVoltage, L"30");
+        });
+        EXPECT_EQ(Get(online, kVoltage), L"30.00");
+    }
+    EXPECT_EQ(device.traffic, Texts{L"W1=0007"});
+}
+
+TEST_F(Methods, ValuesThatCannotBeEnteredAsTheyShowAreSentToo)
+{
+    const auto addTypes = [](IVirtualMemory& memory) {
+        CParameterFactory(memory, nullptr).Add<CStringFFVisibleParameter>(6, L"PADDED", 4u);
+        CParameterFactory(memory, nullptr).Add<CFmsBooleanParameter>(7, L"SWITCH");
+    };
+    addTypes(online);
+    environment.createParameters = [&](IVirtualMemory& memory) {
+        CreateParameters(memory);
+        addTypes(memory);
+    };
+    device.AddCommands(6, {{6}});
+    device.AddCommands(7, {{7}});
+    EXPECT_TRUE(Run([](CScriptedMethod& method) {
+        Set(method.GetWorkingMemory(), 6, L"AB");
+        Set(method.GetWorkingMemory(), 7, L"255");
+        method.GetLibrary().SendAllValues();
+    }));
+    EXPECT_EQ(device.traffic, (Texts{L"W6=41420000", L"W7=FF"}));
+    EXPECT_EQ(Get(online, 7), L"false");
+}
+
 TEST_F(Methods, SendingFromAMemoryWithEditsKeepsThemUnapplied)
 {
     Set(offline, kCount, L"5");
+    Set(offline, kMode, L"1");
     CScriptedMethod& method = AddMethod(L"m", [](CScriptedMethod& running) {
         EXPECT_EQ(Get(running.GetWorkingMemory(), kCount), L"5");
         Set(running.GetWorkingMemory(), kCount, L"6");
-        running.GetLibrary().SendValue(kCount);
+        running.GetLibrary().SendAllValues();
     });
     method.SetMemory(EMemoryId::Offline);
     operations.ExecuteMethod(method.GetId(), L"UI");

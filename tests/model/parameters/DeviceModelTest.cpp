@@ -101,6 +101,14 @@ TEST_F(DeviceModel, HalfATableFailsTheStartAndTellsTheUser)
     EXPECT_EQ(dtm.Errors(), CFakeDtm::Texts{L"##ERROR_CREATING_DEVICE_MODEL"});
 }
 
+TEST_F(DeviceModel, StartsWithoutItsLayoutFileButTellsTheUser)
+{
+    model.Connect(dtm);
+    ASSERT_EQ(Start(EUIServiceKind::LayoutFile), 0);
+    EXPECT_EQ(dtm.Errors(), CFakeDtm::Texts{L"Error Loading UI Description! DTM's User Interfaces won't work!"});
+    EXPECT_EQ(model.GetUIService()->GetParameterDescription(EMemoryId::Online, 1), L"<ControlData />");
+}
+
 TEST_F(DeviceModel, NeedsItsLibraryInterfacesButNoUIService)
 {
     EXPECT_EQ(Start(), 512);

@@ -48,6 +48,26 @@ TEST_F(Persistence, SavesAppliedValuesOfBothMemoriesAndRestoresThem)
     EXPECT_EQ(dtm.Errors(), Texts{});
 }
 
+TEST_F(Persistence, EditAppliedDuringASaveIsNotTakenAsSaved)
+{
+    Set(offline, kCount, L"5");
+    service.WriteToXML();
+    offline.CommitEdit();
+    service.ClearDirty();
+    EXPECT_TRUE(service.IsDirty());
+
+    service.WriteToXML();
+    service.ClearDirty();
+    EXPECT_FALSE(service.IsDirty());
+}
+
+TEST_F(Persistence, ShortDataDoesNotApplyAnEditBehindItsEnd)
+{
+    Set(offline, kMode, L"1");
+    service.LoadFromXML(Stored(L"1", L"<OnlineData/><OfflineData>0700</OfflineData>"));
+    EXPECT_EQ((Texts{Get(offline, kCount), Get(offline, kMode)}), (Texts{L"7", L"0"}));
+}
+
 TEST_F(Persistence, DataOfAnotherLengthNeverResizesAMemory)
 {
     Set(online, kTag, L"ABCD");
