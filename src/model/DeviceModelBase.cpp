@@ -67,8 +67,10 @@ void CDeviceModelBase::Initialize(IDtmContext& dtm, EUIServiceKind uiKind, std::
         RunStep(L"CreateIdentificationService", [&] { CreateIdentificationService(); });
         RunStep(L"CreateFDTServices", [&] { CreateFDTServices(dtm); });
         RunStep(L"CreateOperations", [&] { CreateOperations(); });
-        if (m_methodEnvironment)
+        if (m_methodEnvironment) {
             m_methodEnvironment->operations = m_operations.get();
+            m_methodEnvironment->frame = &dtm.GetNotification();
+        }
         RunStep(L"CreateExportService", [&] { CreateExportService(dtm); });
         RunStep(L"CreateUIService", [&] { CreateUIService(uiKind, dtm); });
         Callback_RunInitializers(dtm.GetDeviceType());

@@ -1,6 +1,9 @@
 #include "model/methods/BuiltInLibraryBaseProfibusFF.h"
 
 #include "base/errors/Guard.h"
+#include "base/language/LanguageSupport.h"
+#include "base/text/Format.h"
+#include "dtm/frame/IDTMNotification.h"
 #include "model/commands/ICommunication.h"
 #include "model/methods/MethodEnvironment.h"
 #include "model/methods/MethodExceptions.h"
@@ -110,9 +113,13 @@ void CBuiltInLibraryBaseProfibusFF::WriteWorkingValue(ParameterId id)
 
     const CValueBackup backup(parameter);
     if (const InputResult result = TakeValue(parameter, working); !result) {
-        environment.services.GetLogger().LogError(L"A method cannot send " + working.GetEngineeringValue() + L" for " +
-                                                      parameter.GetName(),
-                                                  result.errorText);
+        // The run ends here, which its user interface cannot tell from a normal end.
+        const std::wstring message =
+            Format(TranslateText(L"ERROR_WRITING_PARAM"), TranslateText(parameter.GetLabel())) + L" " +
+            result.errorText;
+        environment.services.GetLogger().LogError(L"A method cannot send " + working.GetEngineeringValue(), message);
+        if (environment.frame)
+            environment.frame->SignalError(message);
         throw CBaseException(result.errorText);
     }
 

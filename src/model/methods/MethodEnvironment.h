@@ -9,6 +9,7 @@
 class CMethodStore;
 class ICommonServices;
 class ICommunication;
+class IDTMNotification;
 class IOperations;
 class IParameters;
 class IUIManager;
@@ -43,6 +44,7 @@ public:
     CMethodStore* methodStore = nullptr;
     IOperations* operations = nullptr;
     IUIService* uiService = nullptr;
+    IDTMNotification* frame = nullptr;
 
     // How long a page that asks nothing stays.
     std::chrono::milliseconds messageDuration = std::chrono::seconds(3);

@@ -332,10 +332,13 @@ TEST_F(Methods, SendingFromAMemoryWithEditsKeepsThemUnapplied)
 
 TEST_F(Methods, ValueThatTheModelRefusesOrThatFailsToTravelAbortsTheRun)
 {
+    environment.frame = &dtm;
+    GetLanguageSupport().SetText(L"ERROR_WRITING_PARAM", L"Cannot write %s.");
     EXPECT_FALSE(Run([](CScriptedMethod& method) {
         Set(method.GetWorkingMemory(), kVoltage, L"41");
         method.GetLibrary().SendValue(kVoltage);
     }));
+    EXPECT_EQ(dtm.Errors(), Texts{L"Cannot write ##Voltage. ##EDMERROR_ENGINEERING_VALUE_OUT_OF_RANGE"});
     EXPECT_EQ(device.traffic, Texts{});
 
     device.fails = {kCount};
