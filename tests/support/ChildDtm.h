@@ -3,9 +3,9 @@
 
 #include "interfaces/Interfaces.h"
 #include "platform/com/ComObject.h"
-#include "platform/com/Dispatch.h"
+#include "tests/support/InertDtm.h"
 
-class CChildDtm : public CComObject<Dual<IDtm, kFdtLibrary>, Dual<IDtmParameter, kFdtLibrary>>
+class CChildDtm : public CComObject<CInertDtm, Dual<IDtmParameter, kFdtLibrary>>
 {
 public:
     std::wstring parameters;
@@ -24,17 +24,4 @@ public:
         *result = accepts;
         return S_OK;
     }
-
-    STDMETHODIMP Environment(BSTR, IFdtContainer*, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP InitNew(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP Config(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP SetCommunication(IFdtCommunication*, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP PrepareToRelease(VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP PrepareToReleaseCommunication(VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP ReleaseCommunication(VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP PrepareToDelete(VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP SetLanguage(LONG, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetFunctions(BSTR, BSTR*) override { return E_NOTIMPL; }
-    STDMETHODIMP InvokeFunctionRequest(BSTR, BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP PrivateDialogEnabled(VARIANT_BOOL, VARIANT_BOOL*) override { return E_NOTIMPL; }
 };

@@ -4,15 +4,14 @@
 #include "base/text/Format.h"
 #include "interfaces/Interfaces.h"
 #include "platform/com/ComObject.h"
-#include "platform/com/Dispatch.h"
+#include "tests/support/InertDtm.h"
 
 #include <functional>
 #include <map>
 
 // `Further` are more interfaces, which a derived class implements.
 template <class... Further>
-class CFakeDtmObjectWith
-    : public CComObject<Dual<IDtm, kFdtLibrary>, Dual<IDTMBaseServices, kHolmiraLibrary>, Further...>
+class CFakeDtmObjectWith : public CComObject<CInertDtm, Dual<IDTMBaseServices, kHolmiraLibrary>, Further...>
 {
 public:
     std::wstring info = L"<DTMInfo name='DTM_NAME' state='Running' dataSetState='default' userLevel='operator'/>";
@@ -67,18 +66,6 @@ public:
     STDMETHODIMP UnlockDataSet(VARIANT_BOOL*) override { return E_NOTIMPL; }
     STDMETHODIMP GetVersionInfo(BSTR*) override { return E_NOTIMPL; }
     STDMETHODIMP SetItem(BSTR, VARIANT, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP Environment(BSTR, IFdtContainer*, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP InitNew(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP Config(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP SetCommunication(IFdtCommunication*, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP PrepareToRelease(VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP PrepareToReleaseCommunication(VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP ReleaseCommunication(VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP PrepareToDelete(VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP SetLanguage(LONG, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetFunctions(BSTR, BSTR*) override { return E_NOTIMPL; }
-    STDMETHODIMP InvokeFunctionRequest(BSTR, BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP PrivateDialogEnabled(VARIANT_BOOL, VARIANT_BOOL*) override { return E_NOTIMPL; }
 
 protected:
     IUnknown* FindInterface(REFIID id) override
