@@ -31,6 +31,7 @@ void CKWZFFDeviceModel::Initialize(const FFModelSetup& setup, bool strale)
     m_offlineMemory->CommitEdit();
 
     InitializeUIService();
+    m_communicationService->Initialize();
     CKWZCommunicationServiceInitializer(*m_dataModel, *GetUploadService(), *GetDownloadService()).Initialize();
 }
 

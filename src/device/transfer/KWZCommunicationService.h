@@ -14,6 +14,9 @@ public:
 
     explicit CKWZCommunicationService(CKWZFFDeviceModel& model) : m_module(model) {}
 
+    // For start-up. What a data set holds as online limits may never have been in the device.
+    void Initialize() { m_module.DistrustLimits(); }
+
     // Neither transfer raises anything. One in which the device refuses a request goes on, and ends in Error.
     // While `quiet` is set the frame sees no progress, and the data set does not take over the values.
     ETransferResult PerformUploadFromDevice(const std::atomic<bool>& quiet);

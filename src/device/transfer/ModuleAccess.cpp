@@ -84,6 +84,26 @@ uint32_t CModuleAccess::GetDeviceState(unsigned segment, unsigned device) const
     return state;
 }
 
+std::vector<CPrimitiveParameter*> CModuleAccess::GetLimits() const
+{
+    std::vector<CPrimitiveParameter*> limits;
+    for (const auto& [page, rows] : m_model.GetDataModel().GetAlarmTable()) {
+        for (const AlarmRecord& row : rows) {
+            for (const ParameterId limit : row.limitIds) {
+                if (limit)
+                    limits.push_back(&Online().GetPrimitiveParameter(limit));
+            }
+        }
+    }
+    return limits;
+}
+
+void CModuleAccess::DistrustLimits() const
+{
+    for (CPrimitiveParameter* limit : GetLimits())
+        limit->SetValueAvailable(false);
+}
+
 void CModuleAccess::CopyAlarmsToOffline(unsigned uiBlock) const
 {
     const std::scoped_lock lock(Offline().GetLock());
@@ -103,6 +123,7 @@ void CModuleAccess::CopyAllToOnline() const
     const std::scoped_lock lock(Offline().GetLock());
     Offline().GetBufferAdministration().CommitEdit();
     Online().GetBufferAdministration().SetData(Offline().GetBuffer(EBuffer::Primary));
+    DistrustLimits();
 }
 
 void CModuleAccess::CopyAllToOffline() const

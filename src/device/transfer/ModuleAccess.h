@@ -8,6 +8,7 @@
 #include <mutex>
 
 class CKWZFFDeviceModel;
+class CPrimitiveParameter;
 class IVirtualMemory;
 
 // What the views of the module's blocks carry.
@@ -44,6 +45,11 @@ public:
     void ClearAlarms(ParameterId alarmWord, uint32_t bits = UINT32_MAX) const;
     // The bits of DeviceState, as the online values give them.
     uint32_t GetDeviceState(unsigned segment, unsigned device) const;
+
+    // The online parameters of all limits.
+    std::vector<CPrimitiveParameter*> GetLimits() const;
+    // For when they did not come from the device: each is not available until it has been read or written.
+    void DistrustLimits() const;
 
     // Alarms are no settings: they go into the data set without making it look edited.
     void CopyAlarmsToOffline(unsigned uiBlock) const;

@@ -43,13 +43,10 @@ void CModuleDownload::FindChanges()
     offline.GetBufferAdministration().CommitEdit();
     m_changed = offline.GetDifferingParameterIds(m_module.Online());
 
-    // A limit that the device would not give may differ too, whatever the online memory still holds.
-    for (const auto& [page, rows] : m_module.GetModel().GetDataModel().GetAlarmTable()) {
-        for (const AlarmRecord& row : rows) {
-            std::ranges::copy_if(row.limitIds, std::back_inserter(m_changed), [&](ParameterId limit) {
-                return limit && !m_module.Online().GetPrimitiveParameter(limit).IsValueAvailable();
-            });
-        }
+    // A limit that the device has not given may differ too, whatever the online memory holds.
+    for (const CPrimitiveParameter* limit : m_module.GetLimits()) {
+        if (!limit->IsValueAvailable())
+            m_changed.push_back(limit->GetIdentifier());
     }
     std::sort(m_changed.begin(), m_changed.end());
 }

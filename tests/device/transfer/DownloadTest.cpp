@@ -134,6 +134,23 @@ TEST_F(Download, WritesALimitThatCouldNotBeCompared)
     EXPECT_EQ(Objects(), (Texts{L"2023", L"2023"}));
 }
 
+TEST_F(Download, SendsLimitsAppliedOfflineThoughTheUploadBeforeItFailed)
+{
+    TakeOverTheModule();
+    Edit(kVoltageHigh, L"30");
+    service.SyncOnlineVMFromOfflineVM();
+    service.SetOfflineChangesApplied();
+    quiet = true;
+    channel->Inject({.kind = EFault::CommunicationError, .index = 405});
+    EXPECT_EQ(Upload(), Error);
+
+    EXPECT_EQ(Perform(), Success);
+    EXPECT_EQ(module.Hex(2268, 2), L"41F00000");
+    Forget();
+    EXPECT_EQ(Perform(), Success);
+    EXPECT_EQ(Traffic(), Texts{});
+}
+
 TEST_F(Download, UploadAfterAFailedOneFindsWhatTheDeviceTook)
 {
     TakeOverTheModule();
