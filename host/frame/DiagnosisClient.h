@@ -25,6 +25,7 @@ public:
 
     // The notifications, each named by its kind in decimal.
     CEventLog notifications;
+    static std::wstring Name(ENotification kind) { return std::to_wstring(static_cast<int>(kind)); }
     Texts Notified(ENotification kind) const { return notifications.Of(Name(kind)); }
     // The value of the next notification of this kind that has not been awaited.
     std::wstring Await(ENotification kind) { return notifications.Await(Name(kind)); }
@@ -66,7 +67,6 @@ public:
     STDMETHODIMP UpdateUI(LONG kind, VARIANT value) override;
 
 private:
-    static std::wstring Name(ENotification kind) { return std::to_wstring(static_cast<int>(kind)); }
     void Require(EUICommand command, std::wstring_view data = {}, LONG viewType = kOnlineView) const;
     // Waits for its turn, sends the command and returns the first of the answers that follows.
     CEventLog::Event Ask(EUICommand command, std::wstring_view data, LONG viewType, const Texts& answers);

@@ -43,16 +43,19 @@ Texts CEventLog::Of(std::wstring_view name) const
 
 CEventLog::Event CEventLog::AwaitAny(const Texts& names)
 {
-    const auto find = [&] {
-        return std::ranges::find_if(m_entries, [&](const Entry& entry) {
-            return !entry.awaited && std::ranges::count(names, entry.event.name);
-        });
+    // An upload brings thousands of events, so each is looked at only once.
+    size_t next = 0;
+    const auto arrived = [&] {
+        for (next = std::min(next, m_entries.size()); next < m_entries.size(); ++next) {
+            if (!m_entries[next].awaited && std::ranges::count(names, m_entries[next].event.name))
+                return true;
+        }
+        return false;
     };
-    if (!PumpUntil([&] { return find() != m_entries.end(); }, kPatience))
+    if (!PumpUntil(arrived, kPatience))
         throw std::runtime_error("The DTM did not send " + CStringUtilities::ToAnsi(names.front()) + " in time.");
-    const auto entry = find();
-    entry->awaited = true;
-    return entry->event;
+    m_entries[next].awaited = true;
+    return m_entries[next].event;
 }
 
 void CEventLog::Skip(const Texts& names)

@@ -142,6 +142,15 @@ bool CFrame::IsDirty() const
     return ComPtr<IPersistStreamInit>(m_dtm)->IsDirty() == S_OK;
 }
 
+void CFrame::SetAddress(unsigned address)
+{
+    const CXMLNode document = GetXMLLoader().LoadFromString(CallForText(m_dtm, &IDtmParameter::GetParameters, L"FDT"));
+    document.SelectWhere(L"//fdt:DtmVariable", L"name", L"Vfd.0.Address")
+        .Select(L".//fdt:NumberData")
+        .SetAttribute(L"number", std::to_wstring(address));
+    Require(CallForFlag(m_dtm, &IDtmParameter::SetParameters, L"FDT", document.Xml()), "the address");
+}
+
 void CFrame::SetCommunication(IFdtCommunication* channel)
 {
     Require(CallForFlag(m_dtm, &IDtm::SetCommunication, channel), "the channel");

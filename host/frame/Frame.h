@@ -47,6 +47,8 @@ public:
     const DataSet& SavedDataSet() const { return m_dataSet; }
     bool IsDirty() const;
 
+    // Gives the device its node address through the parameter document, as the DTM of its channel does.
+    void SetAddress(unsigned address);
     void SetCommunication(IFdtCommunication* channel);
     void ReleaseCommunication();
     // Both ask for the transfer, wait for its end and return whether it succeeded.

@@ -90,6 +90,7 @@ protected:
                          Location where = Location::current());
     HRESULT EnterForText(Precondition condition, BSTR* result, const std::function<std::wstring()>& work,
                          Location where = Location::current());
+    static HRESULT OkOrFail(const CBaseException& error) { return error.HasError() ? E_FAIL : S_OK; }
 
 private:
     using Filter = std::wstring (CXMLTagFilterBase::*)(std::wstring_view) const;

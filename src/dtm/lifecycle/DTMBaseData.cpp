@@ -8,15 +8,6 @@
 #include "dtm/documents/DTMParameterDocument.h"
 #include "dtm/documents/XMLTagFilter.h"
 
-namespace {
-
-HRESULT OkOrFail(const CBaseException& error)
-{
-    return error.HasError() ? E_FAIL : S_OK;
-}
-
-} // namespace
-
 HRESULT CDTMBase::_InitNew()
 {
     return OkOrFail(Enter(ECondition::PersistInitNew, [&] { m_impl.GetStatus().SetState(EDtmState::NewCreated); }));
@@ -107,6 +98,7 @@ HRESULT CDTMBase::_SetParameters(BSTR document, VARIANT_BOOL* result)
         *result = VARIANT_TRUE;
         if (changed) {
             m_impl.GetStatus().SetDataSetState(FdtDataSetState::ValidModified);
+            dataSet.SetDirty();
             dataSet.RequestSaveIfDirty();
         }
     });

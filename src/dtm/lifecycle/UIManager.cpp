@@ -55,8 +55,8 @@ void CUIManager::UnregisterActiveXControl(std::wstring_view invokeId)
     const std::shared_ptr<Control> control = TakeControl(invokeId);
     if (!control)
         return;
-    RemoveNotifications(control.get());
     control->object.Reset();
+    RemoveNotifications(control.get());
     m_dtm.GetNotification().SingalApplicationClosed(control->invokeId);
     Log(ELogLevel::LibraryTrace, {}, L"ActiveX is released");
     if (!m_shutDown)
@@ -75,12 +75,12 @@ std::shared_ptr<CUIManager::Control> CUIManager::TakeControl(std::wstring_view i
     return control;
 }
 
-// Of one control, or with null of all. The pause lets a delivery that is under way arrive first.
+// Of one control, or with null of all. A delivery that is under way is given a moment to arrive.
 void CUIManager::RemoveNotifications(const Control* control)
 {
     m_queue.RemoveIf([&](const Notification& queued) { return !control || queued.control.get() == control; });
-    m_queue.PauseAndWait(kControlWait);
-    m_queue.Resume();
+    (void)m_queue.AddFront({});
+    PumpUntil([this] { return !m_delivering; }, kControlWait, EPump::AllButInput);
 }
 
 CUIManager::Controls CUIManager::GetControls() const
@@ -134,8 +134,21 @@ void CUIManager::Enqueue(std::shared_ptr<const Control> control, ENotification k
 
 void CUIManager::Deliver(const Notification& notification)
 {
-    if (const ComPtr<IUpdateUI> control = notification.control->object.Get())
-        control->UpdateUI(static_cast<LONG>(notification.kind), ToVariant(notification.data));
+    const auto& [control, kind, data] = notification;
+    m_delivering = true;
+    GuardLog([&] {
+        if (!control || !control->object)
+            return;
+        ComPtr<IUpdateUI>& proxy = m_proxies[control];
+        if (!proxy)
+            proxy = control->object.Get();
+        if (proxy)
+            proxy->UpdateUI(static_cast<LONG>(kind), ToVariant(data));
+    });
+    if (!control || m_queue.GetCount() == 0) {
+        m_proxies.clear();
+        m_delivering = false;
+    }
 }
 
 bool CUIManager::OpenFunctionUI(int32_t functionId)

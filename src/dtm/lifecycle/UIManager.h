@@ -7,6 +7,8 @@
 #include "dtm/lifecycle/WorkerQueue.h"
 #include "platform/com/GlobalInterface.h"
 
+#include <map>
+
 class CUIManager : public IUIManager
 {
 public:
@@ -44,12 +46,12 @@ private:
 
     struct Notification
     {
-        std::shared_ptr<const Control> control;
+        std::shared_ptr<const Control> control; // null only makes the thread let go of its proxies
         ENotification kind;
         std::wstring data;
     };
 
-    static void Deliver(const Notification& notification);
+    void Deliver(const Notification& notification);
     // Both need the lock.
     std::shared_ptr<Control> FindControl(std::wstring_view progId, int32_t functionId) const;
     void Enqueue(std::shared_ptr<const Control> control, ENotification kind, std::wstring_view data);
@@ -62,6 +64,10 @@ private:
     mutable std::mutex m_mutex;
     Controls m_controls;
     std::atomic<bool> m_shutDown = false;
-    CWorkerQueue<Notification> m_queue{Deliver};
+    // An upload sends thousands of notifications, and making a proxy costs a hundred times more than calling it. So
+    // the delivery thread, which alone touches these, keeps them until the queue is empty.
+    std::map<std::shared_ptr<const Control>, ComPtr<IUpdateUI>> m_proxies;
+    std::atomic<bool> m_delivering = false;
+    CWorkerQueue<Notification> m_queue{[this](const Notification& notification) { Deliver(notification); }};
     CInvokeDecoupler m_closeRequests;
 };

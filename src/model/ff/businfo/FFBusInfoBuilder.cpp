@@ -7,6 +7,7 @@
 #include "base/text/Conversions.h"
 #include "base/xml/XmlLoader.h"
 #include "base/xml/XmlUtilities.h"
+#include "dtm/documents/XMLComparer.h"
 #include "dtm/lifecycle/IUIManager.h"
 #include "model/ff/FFDeviceModel.h"
 #include "model/ff/businfo/Sections.h"
@@ -60,8 +61,9 @@ void CFFBusInfoBuilder::Parse(std::wstring_view text)
     GuardRethrow([&] {
         if (const CXMLNode element = GetXMLLoader().LoadFromString(text).Select(kElementQuery)) {
             const std::scoped_lock lock(m_mutex);
+            if (m_xml.empty() || !CXMLComparer::Compare(Load(m_xml), element))
+                SetDirty();
             m_xml = element.Xml();
-            SetDirty();
         }
     });
 }
