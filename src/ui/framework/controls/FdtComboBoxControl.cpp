@@ -49,7 +49,7 @@ void CFdtComboBoxControl::OnSelChange()
     Report(event);
 }
 
-// The height that a combo box is given is that of its open list, and every move gives it that of the closed field.
+// The height that a combo box is given includes its open list, and this one was created with that of the field alone.
 void CFdtComboBoxControl::OnDropDown()
 {
     constexpr int kVisibleEntries = 7;

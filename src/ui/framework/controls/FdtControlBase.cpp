@@ -80,7 +80,9 @@ void CFdtControlBase::MoveTo(int x, int y)
     for (const HWND window : GetWindows()) {
         RECT rect = ScreenRect(window);
         OffsetRect(&rect, LimitCoordinate(x) - bounds.left, LimitCoordinate(y) - bounds.top);
-        PlaceWindow(window, rect);
+        // Controls overlap until they are laid out, so the pixels at the old place may be another's.
+        SetWindowPos(window, nullptr, rect.left, rect.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     }
 }
 

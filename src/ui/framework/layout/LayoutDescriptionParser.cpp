@@ -1,7 +1,7 @@
 #include "ui/framework/layout/LayoutDescriptionParser.h"
 
 #include "ui/framework/GlobalUtilities.h"
-#include "ui/framework/layout/ViewBuilder.h"
+#include "ui/framework/layout/ApplicationViewBuilder.h"
 #include "ui/framework/navigation/AlertMask.h"
 
 using namespace CGlobalUtilities;
@@ -42,7 +42,7 @@ void CLayoutDescriptionParser::ParseApplicationArea(const CXMLNode& document)
     const CXMLNode area = document.Select(L"//ApplicationArea");
     if (!area)
         return;
-    const CViewBuilder builder(m_controller, area);
+    const CApplicationViewBuilder builder(m_controller, area);
     for (const CXMLNode& child : area.Children()) {
         if (child.Name() != L"GenericView")
             continue;

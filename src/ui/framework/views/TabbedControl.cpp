@@ -151,8 +151,12 @@ MessageResult CTabbedControl::OnMessage(const Message& message)
         return 0;
     }
     if (message.id == WM_WINDOWPOSCHANGED) {
+        // The strip goes first, because its new size may change the number of rows.
+        const LRESULT result = DefaultProcessing(message);
         ResizePages();
-    } else if (message.id == WM_PAINT && GetActivePage()) {
+        return result;
+    }
+    if (message.id == WM_PAINT && GetActivePage()) {
         // The strip must not paint over the page.
         const RECT page = GetPageRect();
         ValidateRect(Hwnd(), &page);

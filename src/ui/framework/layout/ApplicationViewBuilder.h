@@ -6,11 +6,11 @@
 
 #include "ui/framework/controls/FdtControlBase.h"
 
-class CViewBuilder
+class CApplicationViewBuilder
 {
 public:
     // `layout` is any node of the description.
-    CViewBuilder(IUIController& controller, const CXMLNode& layout);
+    CApplicationViewBuilder(IUIController& controller, const CXMLNode& layout);
 
     std::unique_ptr<IApplicationView> CreateGenericView(const CXMLNode& description, HWND parent) const;
     // The GenericView children of the element become the pages. No element of the application area asks for such a

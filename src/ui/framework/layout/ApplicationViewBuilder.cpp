@@ -1,4 +1,4 @@
-#include "ui/framework/layout/ViewBuilder.h"
+#include "ui/framework/layout/ApplicationViewBuilder.h"
 
 #include "base/text/Conversions.h"
 #include "ui/framework/GlobalUtilities.h"
@@ -30,12 +30,12 @@ int ReadLabelWidth(const CXMLNode& description, HWND view, int inherited)
 
 } // namespace
 
-CViewBuilder::CViewBuilder(IUIController& controller, const CXMLNode& layout)
+CApplicationViewBuilder::CApplicationViewBuilder(IUIController& controller, const CXMLNode& layout)
     : m_controller(controller), m_iconTooltips(ControlDescription::ReadEnableIconTooltip(layout))
 {}
 
 template <class View>
-std::unique_ptr<View> CViewBuilder::CreateView(const CXMLNode& description, HWND parent) const
+std::unique_ptr<View> CApplicationViewBuilder::CreateView(const CXMLNode& description, HWND parent) const
 {
     auto view = std::make_unique<View>();
     if (!view->Create(parent))
@@ -49,8 +49,8 @@ std::unique_ptr<View> CViewBuilder::CreateView(const CXMLNode& description, HWND
 }
 
 template <class View>
-std::unique_ptr<View> CViewBuilder::CreateViewWithControls(const CXMLNode& description, HWND parent,
-                                                           int labelWidth) const
+std::unique_ptr<View> CApplicationViewBuilder::CreateViewWithControls(const CXMLNode& description, HWND parent,
+                                                                      int labelWidth) const
 {
     using namespace CLayoutManagerFactory;
 
@@ -68,12 +68,14 @@ std::unique_ptr<View> CViewBuilder::CreateViewWithControls(const CXMLNode& descr
     return view;
 }
 
-std::unique_ptr<IApplicationView> CViewBuilder::CreateGenericView(const CXMLNode& description, HWND parent) const
+std::unique_ptr<IApplicationView> CApplicationViewBuilder::CreateGenericView(const CXMLNode& description,
+                                                                             HWND parent) const
 {
     return CreateViewWithControls<CGenericApplicationView>(description, parent, kDefaultLabelWidth);
 }
 
-std::unique_ptr<IApplicationView> CViewBuilder::CreateTabbedView(const CXMLNode& description, HWND parent) const
+std::unique_ptr<IApplicationView> CApplicationViewBuilder::CreateTabbedView(const CXMLNode& description,
+                                                                            HWND parent) const
 {
     auto view = CreateView<CGenericTabbedApplicationView>(description, parent);
     if (!view)
