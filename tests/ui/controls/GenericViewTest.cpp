@@ -133,6 +133,16 @@ TEST_F(GenericView, AbsurdLengthsDoNoHarm)
 TEST_F(GenericView, AHandlerMayReplaceTheViewOfTheControlThatCalledIt)
 {
     const auto click = [&](size_t window) { return [=, this] { Click(Window(window)); }; };
+    const auto pickFromList = [&] {
+        COMBOBOXINFO parts{sizeof parts};
+        GetComboBoxInfo(Editor(), &parts);
+        Click(Editor());
+        Click(parts.hwndList);
+    };
+    const auto editAddress = [&] {
+        Type(GetWindow(Add<CFdtIPAddressControl>().Hwnd(), GW_CHILD), L"1");
+        LeaveField();
+    };
     const std::pair<const wchar_t*, std::function<void()>> cases[] = {
         {L"<FdtButtonControl/>", click(0)},
         {L"<FdtImageControl resourceId='2' actionId='1'/>", click(0)},
@@ -140,6 +150,8 @@ TEST_F(GenericView, AHandlerMayReplaceTheViewOfTheControlThatCalledIt)
         {L"<FdtTextControl/>", [&] { Type(Editor(), L"1"), PressEnter(); }},
         {L"<FdtPackedAsciiControl/>", [&] { Type(Editor(), L"1"), LeaveField(); }},
         {L"<FdtComboBoxControl><Choice/></FdtComboBoxControl>", [&] { SetFocus(Editor()), PressKey(VK_DOWN); }},
+        {L"<FdtComboBoxControl><Choice caption='A'/></FdtComboBoxControl>", pickFromList},
+        {L"", editAddress},
     };
     handler = [&](CUIEventBase& event) {
         event.SetSemanticError(L"For a control that is gone");
