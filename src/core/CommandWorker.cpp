@@ -1,5 +1,7 @@
 #include "core/CommandWorker.h"
 
+#include "dtm/channel/CommunicationProvider.h"
+
 namespace {
 
 void End(const CommandRequest& request, bool carriedOut)
@@ -10,9 +12,14 @@ void End(const CommandRequest& request, bool carriedOut)
 
 } // namespace
 
-void CCommandWorker::HandleCommandRequest(const CommandRequest& request)
+void CCommandWorker::HandleCommandRequest(const CommandRequest& request) const
 {
-    GuardLog(request.action);
+    GuardLog([&] {
+        std::optional<CScopedOptimization> keepsTheChannel;
+        if (m_provider)
+            keepsTheChannel.emplace(*m_provider);
+        request.action();
+    });
     End(request, true);
 }
 

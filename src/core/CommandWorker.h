@@ -5,6 +5,8 @@
 #include "dtm/lifecycle/WorkerQueue.h"
 #include "interfaces/UICommand.h"
 
+class CCommunicationProvider;
+
 struct CommandRequest
 {
     std::function<void()> action;
@@ -19,6 +21,9 @@ class CCommandWorker
 {
 public:
     using Duration = std::chrono::milliseconds;
+
+    // With a provider, the frame's channel is fetched once for each request instead of once for each transaction.
+    explicit CCommandWorker(CCommunicationProvider* provider = nullptr) : m_provider(provider) {}
 
     // Does nothing while the worker runs or is closed.
     void Start();
@@ -43,11 +48,12 @@ public:
     void Reopen() { m_closed.Reset(); }
 
 private:
-    static void HandleCommandRequest(const CommandRequest& request);
+    void HandleCommandRequest(const CommandRequest& request) const;
     bool Add(CommandRequest request, bool first);
 
+    CCommunicationProvider* const m_provider;
     // Makes testing m_closed and acting on the answer one step.
     std::mutex m_gate;
     CEvent m_closed;
-    CWorkerQueue<CommandRequest> m_queue{HandleCommandRequest};
+    CWorkerQueue<CommandRequest> m_queue{[this](const CommandRequest& request) { HandleCommandRequest(request); }};
 };

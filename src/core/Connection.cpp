@@ -72,5 +72,5 @@ bool CConnection::Abort()
     m_transfers.CancelUpload();
     m_transfers.CancelDownload();
     m_link.provider.Terminate();
-    return m_methods.AwaitWorkerEnd({}) && !m_shutdown.IsBusy();
+    return m_methods.AwaitWorkerEnd({}) && !m_shutdown.IsBusy() && m_link.provider.StopEventsThread();
 }

@@ -167,6 +167,14 @@ EOutcome CDTMCoreImpl::Callback_PrepareToReleaseCommunication()
     return m_connection.StartShutdown() ? EOutcome::Pending : EOutcome::Failed;
 }
 
+// A frame may take an unconnected channel back unprepared. A connect that the worker is just starting must end here,
+// or the provider would keep a connection that the DTM's state does not show, and refuse every later one.
+bool CDTMCoreImpl::Callback_ReleaseCommunication()
+{
+    m_link.provider.Terminate();
+    return true;
+}
+
 bool CDTMCoreImpl::Callback_PrepareToRelease()
 {
     m_worker.Close();

@@ -56,6 +56,7 @@ private:
     void Callback_Initialize(const CDeviceType& deviceType) override;
     bool Callback_SetCommunication() override;
     EOutcome Callback_PrepareToReleaseCommunication() override;
+    bool Callback_ReleaseCommunication() override;
     bool Callback_PrepareToRelease() override;
     bool Callback_StopThreads() override { return m_connection.Abort(); }
     void Callback_GetParameterDocument(CDTMParameterDocument& document) override { m_bus.WriteTo(document); }
@@ -86,7 +87,7 @@ private:
     CCffExtractor m_capabilities;
     H1Link m_link;
     CKWZFFDeviceModel m_model;
-    CCommandWorker m_worker;
+    CCommandWorker m_worker{&m_link.provider};
     CBusIdentity m_bus{m_model, m_link.access, m_worker};
     CDeviceIdentity m_identity{Dtm(), m_model};
     CTransfers m_transfers{Dtm(), m_model, m_worker, m_identity};

@@ -103,6 +103,69 @@ TEST_F(OnlineDtm, MayBeFreedFromInsideItsLastSignals)
     EXPECT_FALSE(frame.Dtm());
 }
 
+// These come from the frame's own thread, the worker, the events thread and the ticker of the shutdown.
+TEST(Class, MayBeDroppedFromInsideAnySignal)
+{
+    for (const std::wstring signal : {L"OnFunctionChanged", L"LockDataSet", L"OnOnlineStateChanged", L"OnProgress"}) {
+        SCOPED_TRACE(testing::PrintToString(signal));
+        const auto channel = MakeComObject<CSimulatedChannel>(MakePlant());
+        CFrame frame;
+        frame.OpenNew(L"T563Z");
+        frame.SetAddress(kNodeAddress);
+        frame.Events().listener = [&](const CEventLog::Event& event) {
+            if (event.name == signal)
+                frame.Drop();
+        };
+        VARIANT_BOOL accepted = VARIANT_FALSE;
+        EXPECT_EQ(frame.Dtm()->SetCommunication(channel.get(), &accepted), S_OK);
+        EXPECT_EQ(accepted, VARIANT_TRUE);
+        if (signal == L"OnProgress")
+            frame.Dtm()->PrepareToReleaseCommunication(&accepted);
+        EXPECT_TRUE(PumpUntil([&] { return !frame.Dtm() && CanUnloadDtmLibrary(); }, kPatience));
+        EXPECT_FALSE(channel->IsConnected());
+    }
+}
+
+TEST(Class, LibraryLeavesTheProcessWhenNothingHoldsItAndWorksAgain)
+{
+    const auto unloads = [] {
+        CoFreeUnusedLibrariesEx(0, 0);
+        return GetModuleHandleW(L"KWZT563ZDTM.dll") == nullptr;
+    };
+    for (int round = 0; round < 2; ++round) {
+        ComPtr<IClassFactory> factory;
+        ASSERT_EQ(CoGetClassObject(kDtmClass, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
+                                   reinterpret_cast<void**>(&factory)),
+                  S_OK);
+        {
+            CFrame frame;
+            frame.OpenNew(L"T563Z");
+            frame.SetAddress(kNodeAddress);
+            frame.SetCommunication(MakeComObject<CSimulatedChannel>(MakePlant()).get());
+            frame.Events().Await(L"OnOnlineStateChanged");
+            frame.Release();
+        }
+        ASSERT_FALSE(unloads());
+        factory = nullptr;
+        EXPECT_TRUE(PumpUntil(unloads, kPatience));
+    }
+}
+
+TEST(DeviceType, DataSetOfTheOtherEditionDoesNotLoadAfterAFailedLoad)
+{
+    const auto saved = [](const wchar_t* deviceType) {
+        CFrame frame;
+        frame.OpenNew(deviceType);
+        return frame.Save();
+    };
+    const DataSet plain = saved(L"T563Z");
+    const CFrame frame;
+    const ComPtr<IPersistStreamInit> dtm(frame.Dtm());
+    EXPECT_EQ(dtm->Load(ToStream({plain.begin(), plain.end() - 2})), E_FAIL);
+    EXPECT_EQ(dtm->Load(ToStream(saved(L"T563Z Strale"))), E_FAIL);
+    EXPECT_EQ(dtm->Load(ToStream(plain)), S_OK);
+}
+
 TEST(DeviceType, BothEditionsAreOfferedAndNoOtherIsAccepted)
 {
     CFrame frame;
@@ -147,6 +210,9 @@ TEST_F(OfflineDtm, ListsItsFunctionsAndDisablesThoseWhoseControlIsOpen)
     EXPECT_EQ(CallForText(frame.Dtm(), &IDtmActiveXInformation::GetActiveXGuid, FunctionCall(10)),
               L"3D6942F2-2AF4-4AC1-BF93-6EA42DF2284C");
     EXPECT_FALSE(CallForFlag(frame.Dtm(), &IDtm::InvokeFunctionRequest, L"id", FunctionCall(10)));
+    CBstr none;
+    Call(frame.Dtm(), &IDtmActiveXInformation::GetActiveXGuid, FunctionCall(7), none.Out());
+    EXPECT_STREQ(none, L"") << "empty, but not null";
 
     EXPECT_FALSE(CallForFlag(frame.Dtm(), &IDtm::PrepareToDelete));
     frame.CloseControl(client->InvokeId());

@@ -74,6 +74,12 @@ CCommunicationEventsThread::~CCommunicationEventsThread()
     m_thread.Join();
 }
 
+bool CCommunicationEventsThread::Stop()
+{
+    m_stop.Set();
+    return !m_thread.IsRunning();
+}
+
 ComPtr<IFdtCommunicationEvents> CCommunicationEventsThread::GetSink() const
 {
     const ComPtr<IFdtCommunicationEvents> sink = m_sink.Get();

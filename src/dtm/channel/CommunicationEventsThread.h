@@ -30,6 +30,9 @@ public:
     // Waits for the thread, dispatching messages. The handler is not called afterwards, whoever still holds the sink.
     ~CCommunicationEventsThread();
 
+    // Lets the thread end without waiting for it, and tells whether it has.
+    bool Stop();
+
     // For the calling thread. Throws GlobalInterfaceTable when it cannot be reached.
     ComPtr<IFdtCommunicationEvents> GetSink() const;
 

@@ -105,6 +105,7 @@ void CCommunicationProvider::Initialize(IDTMStatus& status, IFdtInterfaceAccess&
     const Lock lock(m_mutex);
     m_status = &status;
     m_interfaces = &interfaces;
+    m_cachingThread = 0; // a pointer that is still cached leads to the channel before
 }
 
 void CCommunicationProvider::Terminate()
@@ -129,7 +130,13 @@ void CCommunicationProvider::Terminate()
         GuardLog([&] { status->SetState(EDtmState::CommunicationSet); });
     m_registry.SetEnabled(false);
     ClearAll();
-    EndOptimization();
+
+    // A cached pointer is released in its own apartment; another thread's is only taken out of use.
+    lock.lock();
+    const bool cachedHere = std::exchange(m_cachingThread, 0) == GetCurrentThreadId();
+    lock.unlock();
+    if (cachedHere)
+        EndOptimization();
 }
 
 bool CCommunicationProvider::ObtainOwnership(std::chrono::milliseconds timeout)

@@ -36,6 +36,9 @@ public:
     void Initialize(IDTMStatus& status, IFdtInterfaceAccess& interfaces);
     // Aborts an open connection and wakes a waiting thread. Initialize may follow again.
     void Terminate();
+    // For good, after Terminate. It does not wait, and tells whether the thread has ended. Until then the destructor
+    // may wait for ever: the thread reports changes of state, and the frame may be calling from inside such a report.
+    bool StopEventsThread() { return !m_events || m_events->Stop(); }
     CResponseRegistry& GetResponseRegistry() { return m_registry; }
 
     // The owner has the channel to itself for a whole exchange. It may obtain it again; one that ends loses it.

@@ -67,9 +67,13 @@ void COnlineStateObserver::OnStateChanged(EDtmState previous, EDtmState current,
             Log(ELogLevel::Error, m_dtm.GetStatus().GetLogSource(), L"Failed!", std::to_wstring(result));
     }
 
-    const bool aborted = current == CommunicationSet && !argument.empty();
-    m_dtm.GetUIManager().NotifyAll(ENotification::DtmInfo,
-                                   Format(L"<DTMInfo state='%s' />", aborted ? L"Aborted" : GetStateName(current)));
+    const auto publish = [&](std::wstring_view name) {
+        m_dtm.GetUIManager().NotifyAll(ENotification::DtmInfo, Format(L"<DTMInfo state='%s' />", name));
+    };
+    publish(current == CommunicationSet && !argument.empty() ? L"Aborted" : GetStateName(current));
+    // The frame may have changed the state again from inside its event, and the controls must end with the latest.
+    if (const EDtmState latest = m_dtm.GetStatus().GetState(); latest != current)
+        publish(GetStateName(latest));
 }
 
 HRESULT COnlineStateObserver::UseIDtmEvents(EDtmState previous, EDtmState current) const

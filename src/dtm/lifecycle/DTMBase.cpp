@@ -86,10 +86,16 @@ HRESULT CDTMBase::EnterForText(Precondition condition, BSTR* result, const std::
 {
     if (!result)
         return E_POINTER;
-    *result = nullptr;
+    std::wstring text;
     Enter(
-        condition, [&] { *result = ToBstr(work()).Detach(); }, where);
-    return S_OK;
+        condition, [&] { text = work(); }, where);
+    return HandOut(text, result);
+}
+
+HRESULT CDTMBase::HandOut(std::wstring_view text, BSTR* result)
+{
+    *result = nullptr;
+    return GuardLog([&] { *result = ToBstr(text).Detach(); }) ? S_OK : E_OUTOFMEMORY;
 }
 
 void CDTMBase::RejectWhileBusy()
@@ -239,11 +245,15 @@ HRESULT CDTMBase::_SetLanguage(LONG languageId, VARIANT_BOOL* result)
 
 HRESULT CDTMBase::_GetFunctions(BSTR operationState, BSTR* functions)
 {
-    return EnterForText(ECondition::GetFunctions, functions, [&] {
+    if (!functions)
+        return E_POINTER;
+    *functions = nullptr;
+    Enter(ECondition::GetFunctions, [&] {
         std::wstring document = m_impl.GetFunctionManager().GetXML(ToText(operationState));
         FitToFrame(document, &CXMLTagFilterBase::FilterFunctionsDocument, Location::current());
-        return document;
+        *functions = ToBstr(document).Detach();
     });
+    return S_OK;
 }
 
 HRESULT CDTMBase::_InvokeFunctionRequest(BSTR invokeId, BSTR functionCall, VARIANT_BOOL* result)

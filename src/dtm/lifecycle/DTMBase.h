@@ -3,6 +3,7 @@
 // thread, and no error leaves an entry point: each is logged, and shows in the result as its interface prescribes.
 //
 // It must be owned by a shared_ptr, because it outlives its COM object while one of its tasks or threads still runs.
+// Whoever calls an entry point keeps it alive until that returns.
 #pragma once
 
 #include "dtm/lifecycle/DTMBaseImpl.h"
@@ -40,7 +41,7 @@ public:
     HRESULT _PrivateDialogEnabled(VARIANT_BOOL enabled, VARIANT_BOOL* result);
 
     // IPersistStreamInit. A refusal or failure is E_FAIL.
-    HRESULT _InitNew();
+    HRESULT _PersistInitNew();
     HRESULT _Load(IStream* stream);
     HRESULT _Save(IStream* stream, BOOL clearDirty);
     HRESULT _GetClassID(CLSID* classId);
@@ -84,8 +85,8 @@ protected:
     // returns what it threw.
     CBaseException Enter(Precondition condition, const std::function<void()>& work,
                          Location where = Location::current());
-    // These answer E_POINTER without a place for the result. Otherwise it is S_OK, with false or no text after an
-    // error.
+    // These answer E_POINTER without a place for the result. Otherwise it is S_OK, with false or an empty text after
+    // an error.
     HRESULT EnterForFlag(Precondition condition, VARIANT_BOOL* result, const std::function<bool()>& work,
                          Location where = Location::current());
     HRESULT EnterForText(Precondition condition, BSTR* result, const std::function<std::wstring()>& work,
@@ -95,6 +96,7 @@ protected:
 private:
     using Filter = std::wstring (CXMLTagFilterBase::*)(std::wstring_view) const;
 
+    static HRESULT HandOut(std::wstring_view text, BSTR* result);
     void RejectWhileBusy();
     void SignalErrorText(EError code);
     void AsynchronousReleaseDTM();

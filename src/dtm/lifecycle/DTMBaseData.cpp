@@ -8,7 +8,7 @@
 #include "dtm/documents/DTMParameterDocument.h"
 #include "dtm/documents/XMLTagFilter.h"
 
-HRESULT CDTMBase::_InitNew()
+HRESULT CDTMBase::_PersistInitNew()
 {
     return OkOrFail(Enter(ECondition::PersistInitNew, [&] { m_impl.GetStatus().SetState(EDtmState::NewCreated); }));
 }
@@ -54,13 +54,11 @@ HRESULT CDTMBase::EnterForDocument(ECondition condition, BSTR* result, const std
 {
     if (!result)
         return E_POINTER;
-    *result = nullptr;
     std::wstring document;
     Enter(
         condition, [&] { FitToFrame(document = produce(), filter, where); }, where);
     Log(ELogLevel::LibraryTrace, Callback_GetTag(), traceMessage, document, where);
-    GuardLog([&] { *result = ToBstr(document).Detach(); });
-    return S_OK;
+    return HandOut(document, result);
 }
 
 HRESULT CDTMBase::_GetParameters(BSTR* document)

@@ -47,11 +47,10 @@ HRESULT CDTMBase::_GetDTMInfo(BSTR* information)
 {
     if (!information)
         return E_POINTER;
-    *information = nullptr;
     std::wstring document = L"<DTMInfo/>";
     const CBaseException error = Enter({}, [&] { document = GetStateDocument(); });
-    GuardLog([&] { *information = ToBstr(document).Detach(); });
-    return OkOrErrorInfo(error);
+    const HRESULT handedOut = HandOut(document, information);
+    return FAILED(handedOut) ? handedOut : OkOrErrorInfo(error);
 }
 
 std::wstring CDTMBase::GetStateDocument()
@@ -95,8 +94,6 @@ HRESULT CDTMBase::_RegisterActiveXControl(BSTR progId, BSTR invokeId, IDtmActive
 
 HRESULT CDTMBase::_UnregisterActiveXControl(BSTR invokeId, VARIANT_BOOL unlock, VARIANT_BOOL* result)
 {
-    // The frame releases the control once it hears of this, and with it may go the last reference to the DTM.
-    const auto keepAlive = shared_from_this();
     return EnterForFlag({}, result, [&] {
         m_impl.GetUIManager().UnregisterActiveXControl(ToText(invokeId));
         return unlock != VARIANT_TRUE || m_impl.GetPersistenceManager().UnlockDataSet();

@@ -106,8 +106,12 @@ bool CPersistenceManager::ReadDeviceType(CStreamWrapper& stream)
     if (!m_device.Callback_AcceptDeviceType(stored))
         throw CBaseException(EError::DeviceTypeNotSupported);
 
-    if (m_dtm.GetDeviceType().IsBound())
+    if (const CDeviceType& own = m_dtm.GetDeviceType(); own.IsBound()) {
+        // Even a load that failed has left the device initialized, and the data of another type would not fit it.
+        if (own.GetVerInfo_Name() != stored.GetVerInfo_Name())
+            throw CBaseException(EError::DeviceTypeNotSupported);
         return false;
+    }
     if (m_dtm.GetStatus().GetState() == EDtmState::Zombie)
         throw CBaseException(EError::RejectedByStateMachine, L"Reload in state Zombie not allowed!");
     m_device.Callback_Initialize(stored);

@@ -5,7 +5,7 @@
 
 namespace {
 
-// Lives as long as the library, so references to it are not counted; only LockServer keeps the library loaded.
+// Lives as long as the library, so a reference to it is a lock on the library.
 class CClassFactory final : public IClassFactory
 {
 public:
@@ -18,10 +18,20 @@ public:
         if (!result)
             return E_POINTER;
         *result = id == IID_IUnknown || id == IID_IClassFactory ? this : nullptr;
-        return *result ? S_OK : E_NOINTERFACE;
+        return *result ? LockServer(TRUE) : E_NOINTERFACE;
     }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
+
+    STDMETHODIMP_(ULONG) AddRef() override
+    {
+        CModuleLock::Lock();
+        return 2;
+    }
+
+    STDMETHODIMP_(ULONG) Release() override
+    {
+        CModuleLock::Unlock();
+        return 1;
+    }
 
     STDMETHODIMP CreateInstance(IUnknown* outer, REFIID id, void** result) override
     {

@@ -62,6 +62,18 @@ TEST_F(Controls, ChangesOfStatusArePushedOnceAndInOrder)
                      L"<DTMInfo state='Aborted' />"}));
 }
 
+TEST_F(Controls, EndWithTheStateThatTheFrameSetFromInsideItsEvent)
+{
+    Dtm().GetStatus().SetState(EDtmState::Online, true);
+    const auto control = Open(L"A", L"1");
+    events.listener = [&](const auto&) { Flag(&CDTMBase::_ReleaseCommunication); };
+    Dtm().GetStatus().SetState(EDtmState::CommunicationSet, false, L"<error/>");
+    events.listener = nullptr;
+    manager.NotifyAll(ENotification::MethodFinished);
+    control->heard.Await(L"5001");
+    EXPECT_EQ(control->heard.Of(L"1").back(), L"<DTMInfo state='Configured' />");
+}
+
 TEST_F(Controls, AreFoundByProgIdAndLeaveWithOnlyTheirOwnNotifications)
 {
     const auto first = Open(L"A", L"first");

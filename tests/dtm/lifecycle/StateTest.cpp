@@ -49,7 +49,7 @@ TEST(StateMachine, ObserversRunInOrderMayFailAndMayChangeTheStateAgain)
 
 TEST_F(TestDtm, RefusedCallIsFalseAndLoggedWithItsState)
 {
-    device->_InitNew();
+    device->_PersistInitNew();
     EXPECT_FALSE(Flag(&CDTMBase::_Config, ToBstr(host::UserInformation(L"operator"))));
     EXPECT_EQ(log.Entries().back().details, L"IDtm::Config [State:NewCreated]");
     EXPECT_EQ(device->_Config(nullptr, nullptr), E_POINTER);
@@ -73,7 +73,7 @@ TEST_F(ConfiguredDtm, BusyDtmIsNeitherReleasedNorDeleted)
     EXPECT_TRUE(Flag(&CDTMBase::_PrepareToRelease));
     EXPECT_EQ(events.Lines(), Texts{}) << "a deleted data set is not saved, and the end is announced later";
     events.Await(L"OnPreparedToRelease");
-    EXPECT_EQ(device->_InitNew(), E_FAIL);
+    EXPECT_EQ(device->_PersistInitNew(), E_FAIL);
 }
 
 TEST_F(ConfiguredDtm, OldFrameHearsOnlyOfConnectionsMadeAndLost)

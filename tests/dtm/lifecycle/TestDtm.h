@@ -77,7 +77,7 @@ protected:
     void Configure()
     {
         VARIANT_BOOL accepted = VARIANT_FALSE;
-        EXPECT_EQ(device->_InitNew(), S_OK);
+        EXPECT_EQ(device->_PersistInitNew(), S_OK);
         HandOverEnvironment();
         device->_InitNew(ToBstr(kTestDeviceType), &accepted);
         EXPECT_TRUE(Flag(&CDTMBase::_Config, ToBstr(host::UserInformation(L"maintenance"))));
