@@ -2,7 +2,7 @@
 // never waits for a control.
 #pragma once
 
-#include "dtm/lifecycle/Notification.h"
+#include "interfaces/Notification.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dtm/h1/FmsRecords.h"
-#include "dtm/lifecycle/Notification.h"
+#include "interfaces/Notification.h"
 #include "model/commands/CommunicationService.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/buffers/BinaryBuffer.h"
-#include "dtm/lifecycle/Notification.h"
+#include "interfaces/Notification.h"
 #include "model/parameters/PrimitiveParameter.h"
 
 #include <memory>
