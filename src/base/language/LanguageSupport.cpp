@@ -6,7 +6,6 @@
 #include "base/xml/XmlLoader.h"
 
 #include <cstring>
-#include <span>
 
 namespace {
 
@@ -24,46 +23,26 @@ CLanguageSupport::Texts ReadTexts(const CXMLNode& document, std::wstring_view la
     return texts;
 }
 
-std::vector<uint8_t> ReadWholeFile(const std::wstring& path)
-{
-    const auto fail = [] {
-        const auto number = static_cast<EError>(GetLastError());
-        throw CBaseException(number);
-    };
-    const UniqueHandle file = OpenFileHandle(path, GENERIC_READ, 0, OPEN_EXISTING);
-    LARGE_INTEGER size{};
-    if (!file || !GetFileSizeEx(file.get(), &size))
-        fail();
-    if (size.HighPart != 0)
-        throw CBaseException(EError::OutOfMemory);
-    std::vector<uint8_t> bytes(size.LowPart);
-    DWORD read = 0;
-    if (!ReadFile(file.get(), bytes.data(), size.LowPart, &read, nullptr))
-        fail();
-    bytes.resize(read);
-    return bytes;
-}
-
 // The two below take their value from the front of `bytes`, if all of it is there.
-std::optional<uint32_t> TakeNumber(std::span<const uint8_t>& bytes)
+std::optional<uint32_t> TakeNumber(std::string_view& bytes)
 {
     uint32_t number = 0;
     if (bytes.size() <= sizeof number)
         return std::nullopt;
     std::memcpy(&number, bytes.data(), sizeof number);
-    bytes = bytes.subspan(sizeof number);
+    bytes.remove_prefix(sizeof number);
     return number;
 }
 
 // A length in characters, the characters, and a terminator.
-std::optional<std::wstring> TakeText(std::span<const uint8_t>& bytes)
+std::optional<std::wstring> TakeText(std::string_view& bytes)
 {
     const auto length = TakeNumber(bytes);
     if (!length || *length >= bytes.size() / sizeof(wchar_t))
         return std::nullopt;
     std::wstring text(*length, L'\0');
     std::memcpy(text.data(), bytes.data(), *length * sizeof(wchar_t));
-    bytes = bytes.subspan((*length + 1) * sizeof(wchar_t));
+    bytes.remove_prefix((*length + 1) * sizeof(wchar_t));
     return text.substr(0, text.find(L'\0'));
 }
 
@@ -90,8 +69,11 @@ void CLanguageSupport::SetLanguageFromBinaryFile(const std::wstring& path, bool 
     if (const std::scoped_lock lock(m_mutex); path == m_path)
         return;
     GuardRethrow([&] {
-        const std::vector<uint8_t> content = ReadWholeFile(path);
-        std::span<const uint8_t> rest = content;
+        const FileContent file = ReadWholeFile(path, 0);
+        if (file.error)
+            throw CBaseException(file.error == ERROR_FILE_TOO_LARGE ? EError::OutOfMemory
+                                                                    : static_cast<EError>(file.error));
+        std::string_view rest = file.bytes;
         std::optional<std::wstring> languageId;
         if (const auto lcid = TakeNumber(rest))
             languageId = std::to_wstring(*lcid);

@@ -1,4 +1,4 @@
-// Opens a file that closes with its scope. Any thread.
+// Opening and reading files. Any thread.
 #pragma once
 
 #include "platform/threads/Handle.h"
@@ -6,9 +6,12 @@
 #include <string>
 
 // The arguments are those of CreateFileW. Empty on failure; GetLastError says why.
-inline UniqueHandle OpenFileHandle(const std::wstring& path, DWORD access, DWORD sharing, DWORD disposition)
+UniqueHandle OpenFileHandle(const std::wstring& path, DWORD access, DWORD sharing, DWORD disposition);
+
+struct FileContent
 {
-    const HANDLE file =
-        CreateFileW(path.c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return UniqueHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
-}
+    std::string bytes = {};
+    DWORD error = ERROR_SUCCESS; // the system's number; ERROR_FILE_TOO_LARGE from 4 GiB on
+};
+
+FileContent ReadWholeFile(const std::wstring& path, DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE);

@@ -2,6 +2,7 @@
 
 #include "base/errors/Guard.h"
 #include "base/log/Logger.h"
+#include "base/system/File.h"
 #include "base/system/Paths.h"
 #include "base/text/Format.h"
 #include "base/text/StringUtilities.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr CLSID kDomDocument30 = {0xF5078F32, 0xC551, 0x11D3, {0x89, 0xB9, 0x00, 0x00, 0xF8, 0x1F, 0xE2, 0x21}};
 constexpr CLSID kSchemaCache30 = {0xF5078F34, 0xC551, 0x11D3, {0x89, 0xB9, 0x00, 0x00, 0xF8, 0x1F, 0xE2, 0x21}};
+
+constexpr std::wstring_view kDtdIsProhibited = L"DTD is prohibited.";
 
 // Creating a document by class id reads the registry every time, so the factory is kept for the life of the process.
 // MSXML is pinned for it: COM would unload the library when the last apartment closes.
@@ -60,10 +63,44 @@ std::wstring ParserReport(const ComPtr<IXMLDOMDocument2>& document, std::wstring
                         ReadDomText(error, &IXMLDOMParseError::get_srcText), path);
 }
 
-bool HasDtd(const ComPtr<IXMLDOMDocument2>& document)
+// Wine and early releases of MSXML 3 pass over ProhibitDTD and expand the entities, which can take any amount of time
+// and memory. So we look for a DTD before the parser does: it stands behind comments and instructions only.
+bool HasDtd(std::wstring_view text)
 {
-    ComPtr<IXMLDOMDocumentType> dtd;
-    return document->get_doctype(&dtd) == S_OK && dtd;
+    const auto skip = [&](std::wstring_view opening, std::wstring_view closing) {
+        const size_t end = text.starts_with(opening) ? text.find(closing, opening.size()) : text.npos;
+        if (end != text.npos)
+            text.remove_prefix(end + closing.size());
+        return end != text.npos;
+    };
+    do {
+        text.remove_prefix(std::min(text.find(L'<'), text.size()));
+    } while (skip(L"<?", L"?>") || skip(L"<!--", L"-->"));
+    return text.starts_with(L"<!DOCTYPE");
+}
+
+// Only the parser knows a file's encoding, so here the keyword counts wherever it stands, in characters of any width.
+bool MayHaveDtd(std::string_view bytes)
+{
+    constexpr std::string_view kKeyword = "<!DOCTYPE";
+    size_t matched = 0;
+    for (const char byte : bytes) {
+        if (byte == kKeyword[matched])
+            ++matched;
+        else if (byte != '\0')
+            matched = byte == kKeyword.front() ? 1 : 0;
+        if (matched == kKeyword.size())
+            return true;
+    }
+    return false;
+}
+
+_variant_t ToStream(std::string_view bytes)
+{
+    const ComPtr<IStream> stream(
+        SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size())), false);
+    CheckResult(stream ? S_OK : E_OUTOFMEMORY);
+    return _variant_t(static_cast<IUnknown*>(stream.GetInterfacePtr()));
 }
 
 bool DeclaresNamespace(const CXMLNode& element, std::wstring_view namespaceUri)
@@ -122,28 +159,31 @@ void FindSchemaFiles(std::wstring_view folder, bool recursive, std::vector<std::
 
 CXMLNode CXMLLoader::LoadFromString(std::wstring_view text, bool validate, const CNamespaceManager& namespaces)
 {
+    if (HasDtd(text))
+        Fail(RefusalReport(E_FAIL, kDtdIsProhibited, {}));
     const auto document = CreateDOMDocument(validate, false);
     VARIANT_BOOL parsed = VARIANT_FALSE;
     document->loadXML(ToBstr(text), &parsed);
-    const CXMLNode node = Accept(document, parsed, validate, false, {});
+    const CXMLNode node = Accept(document, parsed, validate, {});
     namespaces.ApplyTo(node);
     return node;
 }
 
 CXMLNode CXMLLoader::LoadFromFile(const std::wstring& path, bool validate, const CNamespaceManager& namespaces)
 {
-    // We open the file ourselves: given a name, the parser would also fetch a URL.
-    ComPtr<IStream> file;
-    if (const HRESULT opened = SHCreateStreamOnFileW(path.c_str(), STGM_READ | STGM_SHARE_DENY_NONE, &file);
-        FAILED(opened))
-        Fail(RefusalReport(opened, L"The file cannot be opened.", path));
+    // We read the file ourselves: given a name, the parser would also fetch a URL.
+    const FileContent file = ReadWholeFile(path);
+    if (file.error)
+        Fail(RefusalReport(HRESULT_FROM_WIN32(file.error), L"The file cannot be opened.", path));
+    const bool hasDtd = MayHaveDtd(file.bytes);
+    if (hasDtd && (validate || !m_resolveExternals))
+        Fail(RefusalReport(E_FAIL, kDtdIsProhibited, path));
 
     // Included files are found relative to the name, so for them the parser has to know it.
-    const bool includes = m_resolveExternals && !validate;
-    const auto document = CreateDOMDocument(validate, includes);
+    const auto document = CreateDOMDocument(validate, hasDtd);
     VARIANT_BOOL parsed = VARIANT_FALSE;
-    document->load(includes ? ToVariant(path) : _variant_t(static_cast<IUnknown*>(file.GetInterfacePtr())), &parsed);
-    const CXMLNode node = Accept(document, parsed, validate, includes, path);
+    document->load(hasDtd ? ToVariant(path) : ToStream(file.bytes), &parsed);
+    const CXMLNode node = Accept(document, parsed, validate, path);
     namespaces.ApplyTo(node);
     return node;
 }
@@ -248,19 +288,16 @@ ComPtr<IXMLDOMDocument2> CXMLLoader::CreateDOMDocument(bool validate, bool resol
     CheckResult(document->put_async(VARIANT_FALSE));
     CheckResult(document->put_validateOnParse(ToVariantBool(cache)));
     CheckResult(document->put_resolveExternals(ToVariantBool(resolveExternals)));
-    // Wine and early releases of MSXML 3 pass over this property, which is why Accept looks for a DTD as well.
     document->setProperty(ToBstr(L"ProhibitDTD"), _variant_t(!resolveExternals));
     return document;
 }
 
-CXMLNode CXMLLoader::Accept(const ComPtr<IXMLDOMDocument2>& document, bool parsed, bool validate, bool allowDtd,
+CXMLNode CXMLLoader::Accept(const ComPtr<IXMLDOMDocument2>& document, bool parsed, bool validate,
                             std::wstring_view path)
 {
     const CXMLNode node{ComPtr<IXMLDOMNode>(document)};
     if (!parsed || !node.Root())
         Fail(ParserReport(document, path));
-    if (!allowDtd && HasDtd(document))
-        Fail(RefusalReport(E_FAIL, L"DTD is prohibited.", path));
 
     std::unique_lock lock(m_mutex);
     const Validator validator = validate ? m_validator : nullptr;

@@ -50,8 +50,7 @@ public:
 
 private:
     ComPtr<IXMLDOMDocument2> CreateDOMDocument(bool validate, bool resolveExternals) const;
-    CXMLNode Accept(const ComPtr<IXMLDOMDocument2>& document, bool parsed, bool validate, bool allowDtd,
-                    std::wstring_view path);
+    CXMLNode Accept(const ComPtr<IXMLDOMDocument2>& document, bool parsed, bool validate, std::wstring_view path);
     [[noreturn]] void Fail(const std::wstring& report);
     bool AddSchemaFiles(const std::vector<std::wstring>& paths);
 

@@ -2,6 +2,7 @@
 
 #include "base/errors/Guard.h"
 #include "base/log/Logger.h"
+#include "base/system/File.h"
 #include "base/text/Conversions.h"
 #include "base/text/StringUtilities.h"
 #include "base/xml/XmlLoader.h"
@@ -11,9 +12,6 @@
 #include "dtm/lifecycle/IDTMStatus.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using CXMLUtilities::GetNodeValue;
 
@@ -258,11 +256,11 @@ void CDeviceType::SetDeviceTypeInformationFromFile(const std::wstring& path)
 {
     GetNode(); // being unbound is the caller's error, not one for the log
     GuardLog([&] {
-        std::ifstream file(std::filesystem::path(path), std::ios::binary);
-        if (!file)
+        const FileContent file = ReadWholeFile(path);
+        if (file.error)
             throw CBaseException(EError::MissingFile, path);
-        if (const std::string content(std::istreambuf_iterator<char>(file), {}); !content.empty())
-            SetAttribute(L"deviceTypeInformation", CStringUtilities::FromAnsi(content));
+        if (!file.bytes.empty())
+            SetAttribute(L"deviceTypeInformation", CStringUtilities::FromAnsi(file.bytes));
         if (m_status && m_status->GetFdtVersion() > FdtVersionId::Fdt12)
             SetAttribute(L"deviceTypeInformationPath", path);
     });

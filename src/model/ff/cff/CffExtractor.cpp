@@ -1,12 +1,12 @@
 #include "model/ff/cff/CffExtractor.h"
 
+#include "base/system/File.h"
 #include "base/text/StringUtilities.h"
 #include "model/ff/cff/CffLineReader.h"
 #include "model/ff/cff/CffSections.h"
 #include "model/ff/cff/CffValues.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <stdexcept>
 
@@ -179,10 +179,8 @@ private:
 
 bool CCffExtractor::Parse(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    return ParseText(CStringUtilities::FromAnsi(std::string(std::istreambuf_iterator<char>(file), {})));
+    const FileContent file = ReadWholeFile(path);
+    return !file.error && ParseText(CStringUtilities::FromAnsi(file.bytes));
 }
 
 bool CCffExtractor::ParseText(std::wstring_view text)
