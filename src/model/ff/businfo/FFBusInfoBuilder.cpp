@@ -61,6 +61,7 @@ void CFFBusInfoBuilder::Parse(std::wstring_view text)
     GuardRethrow([&] {
         if (const CXMLNode element = GetXMLLoader().LoadFromString(text).Select(kElementQuery)) {
             const std::scoped_lock lock(m_mutex);
+            // Trees are compared: a document that has been through the frame differs in its white space.
             if (m_xml.empty() || !CXMLComparer::Compare(Load(m_xml), element))
                 SetDirty();
             m_xml = element.Xml();

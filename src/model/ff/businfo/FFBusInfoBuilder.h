@@ -28,6 +28,7 @@ public:
     void SetProgressReporter(ProgressReporter reporter) { m_reporter = std::move(reporter); }
 
     // A text that is not XML raises; that and a text without the element leave the document as it was.
+    // Only other values make the object dirty.
     void Parse(std::wstring_view text) override;
     std::wstring GetXml() const override;
     bool Equals(const CBusInformation& other) const override;

@@ -122,6 +122,8 @@ TEST_F(BusInfo, AddressesAndTagSurviveTheParameterDocumentAndTheDataSet)
     taken.ClearDirty();
     parameters.GetBusInformation(taken);
     EXPECT_TRUE(taken.IsDirty());
+    parameters.GetBusInformation(builder);
+    EXPECT_FALSE(builder.IsDirty());
 
     builder.SetThisNode(99);
     builder.LoadFromXML(taken.WriteToXML());
