@@ -24,7 +24,9 @@ uint64_t Seek(IStream& stream, uint64_t offset, STREAM_SEEK origin)
 ULONG ReadSome(IStream& stream, void* bytes, ULONG count)
 {
     ULONG read = 0;
-    Check(stream.Read(bytes, count, &read));
+    // At their end some streams answer S_OK and others S_FALSE: only the count tells.
+    if (const HRESULT result = stream.Read(bytes, count, &read); result != S_FALSE)
+        Check(result);
     return read;
 }
 
