@@ -15,7 +15,7 @@ TEST(Paths, AreJoinedAndFoundBesideTheModule)
     EXPECT_EQ(CombinePath(L"C:\\x", L"a.xml"), L"C:\\x\\a.xml");
     EXPECT_EQ(MakeAbsolutePath(L"D:\\f.xml"), L"D:\\f.xml");
     EXPECT_EQ(MakeAbsolutePath(L"\\\\server\\f.xml"), L"\\\\server\\f.xml");
-    EXPECT_EQ(GetModuleBaseName(GetOwnModule()), L"base_tests");
+    EXPECT_EQ(GetModuleBaseName(nullptr), L"base_tests");
     EXPECT_TRUE(FileExists(MakeAbsolutePath(L".\\base_tests.exe")));
 
     const TempFolder folder;

@@ -1,8 +1,8 @@
 #include "base/system/FileVersionReader.h"
 
-#include "base/system/Paths.h"
 #include "base/text/Format.h"
 #include "platform/com/ComPtr.h"
+#include "platform/com/Module.h"
 
 #include <algorithm>
 
@@ -47,7 +47,7 @@ bool CFileVersionReader::LoadFromFile(const std::wstring& path)
 
 bool CFileVersionReader::LoadFromModule(HMODULE module)
 {
-    return LoadFromFile(GetModulePath(module));
+    return LoadFromFile(ModulePath(module));
 }
 
 bool CFileVersionReader::LoadFromCLSID(const CLSID& classId)

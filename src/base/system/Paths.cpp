@@ -1,5 +1,7 @@
 #include "base/system/Paths.h"
 
+#include "platform/com/Module.h"
+
 #include <shlobj.h>
 
 #include <filesystem>
@@ -16,37 +18,21 @@ std::wstring Join(std::wstring_view base, wchar_t separator, std::wstring_view n
 
 } // namespace
 
-HMODULE GetOwnModule()
-{
-    static const wchar_t anchor = 0;
-    HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, &anchor,
-                       &module);
-    return module;
-}
-
-std::wstring GetModulePath(HMODULE module)
-{
-    constexpr DWORD kLongestPath = 32768;
-    std::wstring buffer(kLongestPath, L'\0');
-    return buffer.substr(0, GetModuleFileNameW(module, buffer.data(), kLongestPath));
-}
-
 std::wstring GetModuleDirectory(HMODULE module)
 {
     std::error_code error;
-    const std::wstring path = std::filesystem::absolute(GetModulePath(module), error);
+    const std::wstring path = std::filesystem::absolute(ModulePath(module), error);
     return path.substr(0, path.rfind(L'\\') + 1);
 }
 
 std::wstring GetModuleBaseName(HMODULE module)
 {
-    return std::filesystem::path(GetModulePath(module)).stem();
+    return std::filesystem::path(ModulePath(module)).stem();
 }
 
 std::wstring GetInstallationPath()
 {
-    return GetModuleDirectory(GetOwnModule());
+    return GetModuleDirectory(ModuleInstance());
 }
 
 std::wstring GetAppDataFolder()

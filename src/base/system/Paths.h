@@ -6,10 +6,6 @@
 #include <string>
 #include <string_view>
 
-// The module that this code is linked into.
-HMODULE GetOwnModule();
-// Empty when it cannot be had.
-std::wstring GetModulePath(HMODULE module);
 // With the closing backslash.
 std::wstring GetModuleDirectory(HMODULE module);
 // Without folder and extension.

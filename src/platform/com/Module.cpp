@@ -1,7 +1,5 @@
 #include "platform/com/Module.h"
 
-#include "platform/com/ComPtr.h"
-
 #include <atomic>
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
@@ -17,12 +15,10 @@ HINSTANCE ModuleInstance()
     return reinterpret_cast<HINSTANCE>(&__ImageBase);
 }
 
-std::wstring ModulePath()
+std::wstring ModulePath(HINSTANCE module)
 {
     for (std::wstring path(MAX_PATH, L'\0');; path.resize(2 * path.size())) {
-        const DWORD length = GetModuleFileNameW(ModuleInstance(), path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0)
-            throw _com_error(HRESULT_FROM_WIN32(GetLastError()));
+        const DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
         if (length < path.size())
             return path.substr(0, length);
     }

@@ -8,7 +8,8 @@
 #include <vector>
 
 HINSTANCE ModuleInstance();
-std::wstring ModulePath();
+// Empty when it cannot be had.
+std::wstring ModulePath(HINSTANCE module = ModuleInstance());
 
 // While one exists, the library tells COM that it cannot be unloaded.
 class CModuleLock
