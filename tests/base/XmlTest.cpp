@@ -100,6 +100,7 @@ TEST(XmlUtilities, ReadsValuesAndReportsWhatIsMissing)
     const CXMLNode document = Load();
     EXPECT_EQ(GetAttributeValue(document, L"//fdt:B", L"tag", true), L"T");
     EXPECT_EQ(GetAttributeValue(document.Select(L"//fdt:B"), L"", L"fdt:tag", true), L"T");
+    EXPECT_EQ(Load(L"<a xmlns:p='u' p:v='1' v=''/>").Root().FindAttribute(L"v"), L"");
     EXPECT_EQ(GetAttributeValue(document, L"//D", L"n", false) + GetNodeValue(document, L"//@x", false), L"");
     EXPECT_EQ(ERROR_OF(GetAttributeValue(document, L"//D", L"n", true)), 545);
     EXPECT_EQ(ERROR_OF(GetAttributeValue(document, L"//@n", L"n", true)), 558);
@@ -135,8 +136,9 @@ TEST(XmlUtilities, InsertsReplacesAndRemovesElements)
     EXPECT_EQ(ChildNames(root.Select(L"F")), L"ED");
     EXPECT_EQ(ERROR_OF(RemoveXMLElement(root.Clone())), 551);
 
-    const CXMLNode renamed = Load(CloneNode(Load().Select(L"//A"), L"Other").Xml());
-    EXPECT_EQ(renamed.SelectText(L"/Other[@n='0']/@ff:reference"), L"R");
+    const CXMLNode source = Load().Select(L"//A").SetAttribute(L"ff:second", L"S");
+    const CXMLNode renamed = Load(CloneNode(source, L"Other").Xml());
+    EXPECT_EQ(renamed.SelectText(L"/Other[@n='0' and @ff:second='S']/@ff:reference"), L"R");
 }
 
 TEST(XmlWriter, WritesNestedElementsAndDeclaresEachNamespaceOnce)
@@ -167,6 +169,35 @@ TEST(XmlLoader, RefusesBrokenTextsDtdsAndUrls)
     for (const auto& path : {folder.Path(L"none.xml"), folder.Write(L"dtd.xml", "<!DOCTYPE a []><a/>"),
                              folder.Write(L"empty.xml", ""), L"file:///" + folder.Write(L"a.xml", "<a/>")})
         EXPECT_EQ(ERROR_OF(loader.LoadFromFile(path)), 526) << path;
+}
+
+TEST(XmlLoader, RefusesAnEntityBombBeforeItIsExpanded)
+{
+    std::string bomb = "<?xml version='1.0'?>\n<!--> <a/> --><?p <a/> ?><!DOCTYPE a [<!ENTITY a 'boom'>";
+    for (char name = 'a'; name < 'z'; ++name)
+        bomb += std::string("<!ENTITY ") + char(name + 1) + " '&" + name + ";&" + name + ";&" + name + ";'>";
+    bomb += "]><a v='&z;'>&z;</a>";
+    std::string wide = "\xFF\xFE";
+    for (const char character : bomb)
+        wide += {character, '\0'};
+
+    CXMLLoader loader;
+    const TempFolder folder;
+    const auto expectRefused = [&](int error) {
+        EXPECT_EQ(error, 526);
+        EXPECT_NE(loader.GetErrorText().find(L"DTD is prohibited."), std::wstring::npos);
+        loader.ResetSchemaCache();
+    };
+    expectRefused(ERROR_OF(loader.LoadFromString(std::wstring(bomb.begin(), bomb.end()))));
+    for (const std::string& bytes : {bomb, wide})
+        expectRefused(ERROR_OF(loader.LoadFromFile(folder.Write(L"bomb.xml", bytes))));
+    EXPECT_EQ(loader.LoadFromString(L"<!-- <!DOCTYPE a> --><a><![CDATA[<!DOCTYPE b>]]></a>").Root().Text(),
+              L"<!DOCTYPE b>");
+
+    loader.SetResolveExternals(true);
+    const std::wstring own = folder.Write(L"own.xml", "<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>");
+    EXPECT_EQ(loader.LoadFromFile(own).Root().Text(), L"x");
+    expectRefused(ERROR_OF(loader.LoadFromFile(own, true)));
 }
 
 TEST(XmlLoader, ReportsFailedValidation)

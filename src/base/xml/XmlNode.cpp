@@ -253,6 +253,10 @@ std::vector<CXMLNode> CXMLNode::Attributes() const
 
 std::optional<std::wstring> CXMLNode::FindAttribute(std::wstring_view name) const
 {
+    const ComPtr<IXMLDOMElement> element(m_node);
+    if (_variant_t value; element && element->getAttribute(ToBstr(name), &value) == S_OK && value.vt == VT_BSTR)
+        return ToText(value.bstrVal);
+    // What is left is a name that is written with a prefix, or a missing attribute.
     for (const CXMLNode& attribute : Attributes())
         if (const std::wstring written = attribute.Name();
             written == name || written.substr(written.find(L':') + 1) == name)

@@ -52,7 +52,7 @@ public:
     // Namespace declarations may be among them.
     std::vector<CXMLNode> Attributes() const;
 
-    // The first attribute with this name or base name: both "fdt:tag" and "tag" find fdt:tag.
+    // The attribute with this name, or else the first with this base name: both "fdt:tag" and "tag" find fdt:tag.
     std::optional<std::wstring> FindAttribute(std::wstring_view name) const;
     // Empty when it is missing.
     std::wstring Attribute(std::wstring_view name) const;

@@ -3,6 +3,7 @@
 #include "base/errors/Guard.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -116,6 +117,12 @@ CXMLNode InsertChildInSchemaOrder(const CXMLNode& parent, const CXMLNode& child,
     return parent.AppendChild(child);
 }
 
+CXMLNode FindOrAppendChild(const CXMLNode& parent, std::wstring_view name)
+{
+    const CXMLNode child = parent.Select(name);
+    return child ? child : parent.AppendElement(name);
+}
+
 bool NodeExists(const CXMLNode& node, std::wstring_view query)
 {
     return node && node.Select(query);
@@ -127,12 +134,15 @@ CXMLNode CloneNode(const CXMLNode& source, std::wstring_view newName)
     if (newName.empty())
         return source.Clone();
     const CXMLNode copy = source.CreateElement(newName, source.NamespaceUri());
+    // The copy has the declaration for its own prefix only, and Windows does not let a declaration be written twice.
+    std::set<std::wstring> declared{L"xml"};
+    if (const size_t colon = newName.find(L':'); colon != newName.npos)
+        declared.emplace(newName.substr(0, colon));
     for (const CXMLNode& attribute : source.Attributes()) {
         const std::wstring name = attribute.Name();
         if (name.starts_with(L"xmlns"))
             continue;
-        // The copy has the declaration for its own prefix only.
-        if (const size_t colon = name.find(L':'); colon != name.npos && !newName.starts_with(name.substr(0, colon + 1)))
+        if (const size_t colon = name.find(L':'); colon != name.npos && declared.insert(name.substr(0, colon)).second)
             copy.SetAttribute(L"xmlns:" + name.substr(0, colon), attribute.NamespaceUri());
         copy.SetAttribute(name, attribute.Text());
     }

@@ -32,6 +32,8 @@ CXMLNode InsertChildNodeAt(const CXMLNode& node, std::wstring_view query, const 
 // Inserts after the leading children whose name or base name is among those that the schema puts first.
 CXMLNode InsertChildInSchemaOrder(const CXMLNode& parent, const CXMLNode& child,
                                   std::span<const std::wstring_view> precedingNames);
+// The first child element of that name; a missing one is appended.
+CXMLNode FindOrAppendChild(const CXMLNode& parent, std::wstring_view name);
 
 // False also for an empty node.
 bool NodeExists(const CXMLNode& node, std::wstring_view query);

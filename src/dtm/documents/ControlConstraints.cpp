@@ -1,18 +1,12 @@
 #include "dtm/documents/ControlConstraints.h"
 
-namespace {
+#include "base/xml/XmlUtilities.h"
 
-CXMLNode FindOrAppend(const CXMLNode& parent, std::wstring_view name)
-{
-    const CXMLNode child = parent.Select(name);
-    return child ? child : parent.AppendElement(name);
-}
-
-} // namespace
+using CXMLUtilities::FindOrAppendChild;
 
 void WriteValidator(const CXMLNode& parent, bool isDouble, std::wstring_view min, std::wstring_view max)
 {
-    FindOrAppend(parent, L"Validator")
+    FindOrAppendChild(parent, L"Validator")
         .SetAttribute(L"type", isDouble ? L"numericRange_double" : L"numericRange")
         .SetAttribute(L"min", min)
         .SetAttribute(L"max", max);
@@ -20,7 +14,7 @@ void WriteValidator(const CXMLNode& parent, bool isDouble, std::wstring_view min
 
 void WriteChoiceCollection(const CXMLNode& parent, std::wstring_view caption, std::wstring_view tag)
 {
-    FindOrAppend(parent, L"ChoiceCollection")
+    FindOrAppendChild(parent, L"ChoiceCollection")
         .AppendElement(L"Choice")
         .SetAttribute(L"caption", caption)
         .SetAttribute(L"tag", tag);
@@ -29,7 +23,7 @@ void WriteChoiceCollection(const CXMLNode& parent, std::wstring_view caption, st
 void WriteBitEnumeratorList(const CXMLNode& parent, std::wstring_view label, uint32_t value, std::wstring_view tooltip,
                             std::wstring_view status)
 {
-    FindOrAppend(parent, L"BitEnumeratorList")
+    FindOrAppendChild(parent, L"BitEnumeratorList")
         .AppendElement(L"BitEnumerator")
         .SetAttribute(L"label", label)
         .SetAttribute(L"value", std::to_wstring(value))

@@ -97,12 +97,6 @@ CXMLNode FindChild(const CXMLNode& parent, std::wstring_view name)
     return parent ? parent.Select(name) : CXMLNode();
 }
 
-CXMLNode FindOrAppendChild(const CXMLNode& parent, std::wstring_view name)
-{
-    const CXMLNode child = parent.Select(name);
-    return child ? child : parent.AppendElement(name);
-}
-
 CXMLNode FindItem(const CXMLNode& parent, std::wstring_view name)
 {
     return FindChild(parent, SpellingOf(name).element);

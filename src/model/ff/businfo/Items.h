@@ -11,7 +11,6 @@ std::wstring PadToEvenLength(std::wstring_view text);
 
 // An empty handle also when the parent is one.
 CXMLNode FindChild(const CXMLNode& parent, std::wstring_view name);
-CXMLNode FindOrAppendChild(const CXMLNode& parent, std::wstring_view name);
 CXMLNode FindItem(const CXMLNode& parent, std::wstring_view name);
 
 // These write in order and stop at the first value whose element is missing. One without a text stays as it is.

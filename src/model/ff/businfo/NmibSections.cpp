@@ -1,4 +1,5 @@
 #include "base/text/Conversions.h"
+#include "base/xml/XmlUtilities.h"
 #include "model/ff/businfo/Sections.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 namespace {
 
 using CConversions::to_string;
+using CXMLUtilities::FindOrAppendChild;
 using enum EMibRecord;
 
 // Bits of the link master's capabilities.
