@@ -3,11 +3,11 @@
 #include "base/language/LanguageSupport.h"
 #include "base/log/Logger.h"
 #include "base/system/FileVersionReader.h"
-#include "base/system/Paths.h"
 #include "base/xml/XmlUtilities.h"
 #include "device/KWZFFDeviceModel.h"
 #include "dtm/documents/DTMInformationDocument.h"
 #include "dtm/documents/DeviceType.h"
+#include "platform/com/Module.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ namespace {
 std::wstring GetDTMFileVersion()
 {
     CFileVersionReader reader;
-    return reader.LoadFromModule(GetOwnModule()) ? reader.GetFileVersion() : std::wstring();
+    return reader.LoadFromModule(ModuleInstance()) ? reader.GetFileVersion() : std::wstring();
 }
 
 } // namespace
