@@ -1,6 +1,7 @@
 #include "ui/framework/shell/EditModelBase.h"
 
 #include "base/text/NumberParser.h"
+#include "base/xml/NamespaceManager.h"
 #include "ui/framework/GlobalUtilities.h"
 #include "ui/framework/texts/TextProvider.h"
 
@@ -43,9 +44,7 @@ uint32_t CEditModelBase::GetFunctionId() const
     const CXMLNode call = CGlobalUtilities::LoadXMLDocument(m_functionCall);
     if (!call)
         return 0;
-    CheckResult(
-        ComPtr<IXMLDOMDocument2>(call.Get())
-            ->setProperty(ToBstr(L"SelectionNamespaces"), ToVariant(L"xmlns:func='x-schema:DTMFunctionsSchema.xml'")));
+    GetFdtCommonNamespaceManager().ApplyTo(call);
     return TryParseNumber<uint32_t>(CGlobalUtilities::GetNodeValue(call, L"//@func:functionId")).value_or(0);
 }
 
