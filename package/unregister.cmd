@@ -1,0 +1,3 @@
+@echo off
+call "%~dp0register.cmd" /u
+exit /b %errorlevel%
