@@ -17,8 +17,8 @@ start_display() {
     export DISPLAY=:$number
 }
 
-# start_wine PRESET: starts Wine and registers the libraries of build/PRESET/dist. DTM_PREFIX names another prefix.
-start_wine() {
+# boot_wine PRESET: starts Wine in the preset's own prefix, or in the one that DTM_PREFIX names.
+boot_wine() {
     export WINEPREFIX=${DTM_PREFIX:-$PWD/build/$1/wine} WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
     export WINEARCH=win64 WINELOADER=/usr/lib/wine/wine64
     [[ $1 != x86 ]] || WINEARCH=win32 WINELOADER=/usr/lib/wine/wine
@@ -39,12 +39,13 @@ start_wine() {
         /usr/lib/wine/wineserver -p
         wine wineboot
     } >>"$wine_log" 2>&1 {lock}>&-
-    register_libraries "build/$1/dist"
 }
 
-register_libraries() {
+# start_wine PRESET: the same, with the libraries of build/PRESET/dist registered.
+start_wine() {
     local library
-    for library in "$1"/{HOLMIRA,KWZ}*.dll; do
+    boot_wine "$1"
+    for library in "build/$1/dist"/{HOLMIRA,KWZ}*.dll; do
         [[ ! -f $library ]] || wine regsvr32 /s "$library" || { echo "Cannot register $library" >&2 && return 1; }
     done
 }
