@@ -28,7 +28,7 @@ public:
     bool Open(const Settings& settings, const std::function<uint16_t()>& nodeAddress);
     // Ends the work with the device and disconnects; the frame is told when that is done. Acts once for each Open.
     bool StartShutdown();
-    // Breaks everything off without waiting, and tells whether the threads have ended.
+    // Breaks everything off for good, without waiting, and tells whether the threads have ended.
     bool Abort();
 
 private:

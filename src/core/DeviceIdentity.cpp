@@ -47,6 +47,12 @@ bool CDeviceIdentity::CheckDeviceIdentity(bool confirm)
     return true;
 }
 
+void CDeviceIdentity::RunAsFunction(std::wstring_view invokeId)
+{
+    CheckDeviceIdentity(true);
+    m_dtm.GetNotification().SignalFunctionFinished(invokeId, true);
+}
+
 bool CDeviceIdentity::EnsureDeviceIdentity()
 {
     if (m_state == EState::Unchecked)

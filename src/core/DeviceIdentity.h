@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <string_view>
 
 class CKWZFFDeviceModel;
 class IDtmContext;
@@ -19,6 +20,8 @@ public:
     // Asks the device, remembers the answer and reports it to the diagnosis control. With `confirm` the user hears of
     // a right device too.
     bool CheckDeviceIdentity(bool confirm);
+    // The check with confirmation as a function that the frame invoked. It has run whatever the device turns out to be.
+    void RunAsFunction(std::wstring_view invokeId);
     // For the online pages: checks unless that has been done, and has the online values made consistent.
     bool EnsureDeviceIdentity();
 

@@ -205,9 +205,11 @@ bool CTransfers::QueueDownload(std::function<void()> action)
 
 void CTransfers::DownloadParameters()
 {
+    OutputDebugStringW(L"!!!Start CDTMCoreImpl::DownloadParameters()");
     const CDataSetLock lock(m_dtm.GetPersistenceManager());
     FinishDownload(Perform(static_cast<bool>(lock), L"LOCKING_DATASET_FAILED_DOWNLOAD_PARAMETERS_NOT_PERFORMED",
                            [&] { return m_module.PerformDownloadToDevice(); }));
+    OutputDebugStringW(L"!!!CDTMCoreImpl::DownloadParameters() m_bIsDownloadingInProgress = false;");
 }
 
 void CTransfers::FinishDownload(ETransferResult result)
@@ -226,8 +228,10 @@ void CTransfers::FinishDownload(ETransferResult result)
 
 bool CTransfers::RequestApplyChanges()
 {
-    if (Begin(m_download, std::nullopt))
+    if (Begin(m_download, std::nullopt)) {
+        OutputDebugStringW(L"!!! eCmd == eApplyChanges, m_bIsDownloadingInProgress = true");
         return QueueDownload([this] { ApplyChanges(); });
+    }
 
     const std::wstring refusal = TranslateText(L"DOWNLOAD_CANCEL_TIP");
     m_dtm.GetNotification().SignalError(refusal);
@@ -237,6 +241,7 @@ bool CTransfers::RequestApplyChanges()
 
 void CTransfers::ApplyChanges()
 {
+    OutputDebugStringW(L"!!! Start ApplyChanges( ViewType eViewType )m_bIsAutomaticDownloading = true;");
     const bool online = m_dtm.GetStatus().IsCommunicationSet();
     const bool applied = GuardLog([&] {
         // The edits are applied before the frame is asked to save, as it is given applied values only.
@@ -249,6 +254,7 @@ void CTransfers::ApplyChanges()
             PrepareRestartReupload();
         } else {
             m_module.SyncOnlineVMFromOfflineVM();
+            OutputDebugStringW(L"!!! Start ApplyChanges bOnlineState is false. m_bIsAutomaticDownloading = false;");
             m_module.SetOfflineChangesApplied();
         }
     });

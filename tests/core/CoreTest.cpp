@@ -61,6 +61,7 @@ TEST(CommandWorker, EveryRequestEndsOnceHoweverItFares)
     worker.Start();
     worker.QueueRequest(request('b', [&] { entered.Set(), gate.Wait(), throw 1; }));
     entered.Wait();
+    EXPECT_FALSE(worker.WhilePaused(10ms, [] { FAIL() << "the worker is busy"; }));
     worker.QueueRequest(request('c'));
     worker.QueueRequest(request('d', {}, L"page"));
     worker.RemoveCommands(EUICommand::eWriteParameter);

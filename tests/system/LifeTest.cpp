@@ -103,6 +103,29 @@ TEST_F(OnlineDtm, MayBeFreedFromInsideItsLastSignals)
     EXPECT_FALSE(frame.Dtm());
 }
 
+TEST_F(OfflineDtm, MayBeCalledBackFromInsideEverySignal)
+{
+    bool inside = false;
+    events.listener = [&](const CEventLog::Event& event) {
+        if (event.name == L"OnPreparedToRelease" || std::exchange(inside, true))
+            return;
+        EXPECT_NE(frame.GetFunctions(), L"");
+        EXPECT_NE(CallForText(frame.Dtm(), &IDtmParameter::GetParameters, L"FDT"), L"");
+        EXPECT_NE(Offline(kSegment1VoltageHigh).Attribute(L"value"), L"");
+        Call(frame.Dtm(), &IPersistStreamInit::Save, ToStream({}), FALSE);
+        CallForFlag(frame.Dtm(), &IDtmOnlineParameter::CancelAction, L"other");
+        inside = false;
+    };
+    GoOnline();
+    EXPECT_TRUE(frame.Upload());
+    client->Edit(kSegment1VoltageHigh, L"29");
+    EXPECT_EQ(client->Apply(), L"Success");
+    EXPECT_TRUE(frame.Download());
+    channel->AbortConnection();
+    EXPECT_TRUE(client->Refresh(1));
+    frame.Release();
+}
+
 // These come from the frame's own thread, the worker, the events thread and the ticker of the shutdown.
 TEST(Class, MayBeDroppedFromInsideAnySignal)
 {
@@ -113,8 +136,10 @@ TEST(Class, MayBeDroppedFromInsideAnySignal)
         frame.OpenNew(L"T563Z");
         frame.SetAddress(kNodeAddress);
         frame.Events().listener = [&](const CEventLog::Event& event) {
-            if (event.name == signal)
-                frame.Drop();
+            if (event.name != signal)
+                return;
+            frame.Drop();
+            EXPECT_FALSE(CanUnloadDtmLibrary()) << "while its call is under way";
         };
         VARIANT_BOOL accepted = VARIANT_FALSE;
         EXPECT_EQ(frame.Dtm()->SetCommunication(channel.get(), &accepted), S_OK);

@@ -35,7 +35,7 @@ struct Handlers : IChannelFunctionHandler, IChannelParameterHandler
     bool SetChannelParameters(Text, Text, Text) override { return false; }
     void OnChildChanged(Text id, CDTMProxy&, bool added) override { Heard(id + (added ? L" added" : L" removed")); }
     bool ValidateChild(Text, CDTMProxy&, bool) override { return Heard(L"validate"); }
-    void SetChildrenAddresses(Text, CDtmDeviceList&) override {}
+    void SetChildrenAddresses(Text id, CDtmDeviceList&) override { Heard(id + L" addresses"); }
 
     bool Heard(Text call)
     {
@@ -157,7 +157,13 @@ TEST_F(Channel, HandsCheckedCallsToItsHandlers)
     topology->ValidateAddChild(ToBstr(L"unknown"), &result);
     EXPECT_FALSE(result);
     topology->OnRemoveChild(ToBstr(L"child"));
-    EXPECT_EQ(handlers.calls, (Texts{L"transaction", L"connect 2<R/>", L"PV_Id removed"}));
+    const ComPtr<IFdtChannelSubTopology2> addressing(channel);
+    CBstr devices;
+    addressing->SetChildrenAdresses(ToBstr(L"<FDT><DeviceList/></FDT>"), devices.Out());
+    EXPECT_NE(devices.Text().find(L"<DeviceList/>"), std::wstring::npos);
+    EXPECT_EQ(addressing->SetChildrenAdresses(ToBstr(L"<FDT"), devices.Out()), S_OK);
+    EXPECT_STREQ(devices, L"");
+    EXPECT_EQ(handlers.calls, (Texts{L"transaction", L"connect 2<R/>", L"PV_Id removed", L"PV_Id addresses"}));
     EXPECT_EQ(Get(), L"");
     EXPECT_FALSE(Set(Parameters(L"NEW")));
 }

@@ -198,4 +198,19 @@ TEST(ResponseRegistry, GivesOutTheOldestRecordThatMatches)
     EXPECT_FALSE(registry.Store({}));
 }
 
+TEST(ResponseRegistry, DispatchesMessagesDuringAWaitOnlyWhenAskedTo)
+{
+    static CResponseRegistry registry;
+    struct Timer
+    {
+        static void CALLBACK Respond(HWND, UINT, UINT_PTR, DWORD) { registry.Store({}); }
+    };
+    const UINT_PTR timer = SetTimer(nullptr, 0, 1, Timer::Respond);
+    CPendingResponse query;
+    EXPECT_EQ(registry.WaitForResponse(query, 50ms), EWaitResult::Timeout);
+    registry.SetDispatchMessagesOnWait(true);
+    EXPECT_EQ(registry.WaitForResponse(query, H1Bench::kPatience), EWaitResult::Response);
+    KillTimer(nullptr, timer);
+}
+
 } // namespace
