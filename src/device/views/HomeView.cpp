@@ -11,7 +11,7 @@ std::wstring GetHomeViewData(const CModuleReader& module, const BlockStatuses& s
     std::wstring text = L"<ViewData>" + FormatXml(kLine, 0, L"T563Z", module.ModuleTag(), L"", 0);
     for (unsigned segment = 1; segment <= kSegmentCount; ++segment) {
         std::wstring tag = module.Tag(Segment::Id(segment, Segment::kTag));
-        if (CStringUtilities::IsEqual(tag, kTagNotAssigned, true))
+        if (CStringUtilities::IsEqual(CStringUtilities::Trim(tag), kTagNotAssigned, true))
             tag.clear();
         text +=
             FormatXml(kLine, segment, Format(L"Segment %u", segment), module.BlockTag(segment), tag, statuses[segment]);

@@ -65,7 +65,9 @@ std::wstring CModuleReader::DeviceTag(unsigned segment, unsigned device) const
 {
     const std::wstring tag =
         Tag(CKWZDataModel::GetDeviceControlParamID(segment, device, Device::kTag), EMemoryId::Offline);
-    return tag == kTagNotAssigned ? L"" : tag;
+    // A fieldbus device fills its texts up with blanks.
+    const std::wstring trimmed = CStringUtilities::Trim(tag);
+    return trimmed.empty() || trimmed == kTagNotAssigned ? L"" : tag;
 }
 
 uint32_t CModuleReader::DeviceAddress(unsigned segment, unsigned device) const
