@@ -135,6 +135,7 @@ HRESULT CContainer::CloseActiveXControlRequest(BSTR invokeId, VARIANT_BOOL* resu
 HRESULT CContainer::UserDialog(BSTR tag, BSTR message, BSTR* answer)
 {
     return CatchAsResult([&] {
+        events.Inspect(ToText(message));
         const CXMLNode document = GetXMLLoader().LoadFromString(ToText(message));
         const CXMLNode dialog = document.Select(L"//FDTUserMessage");
         const std::wstring summary =

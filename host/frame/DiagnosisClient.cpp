@@ -102,14 +102,21 @@ CEventLog::Event CDiagnosisClient::Ask(EUICommand command, std::wstring_view dat
     return notifications.AwaitAny(answers);
 }
 
+std::wstring CDiagnosisClient::Inspected(std::wstring answer) const
+{
+    notifications.Inspect(answer);
+    return answer;
+}
+
 CXMLNode CDiagnosisClient::Layout() const
 {
-    return Parse(CallForText(m_dtm, &IParameterAccess::GetLayoutDescription, m_progId, 0));
+    return Parse(Inspected(CallForText(m_dtm, &IParameterAccess::GetLayoutDescription, m_progId, 0)));
 }
 
 CXMLNode CDiagnosisClient::View(int block, int device, int dataMode) const
 {
-    return Parse(CallForText(m_dtm, &IParameterAccess::GetViewData, kOnlineView, ViewRequest(block, device, dataMode)));
+    const std::wstring request = ViewRequest(block, device, dataMode);
+    return Parse(Inspected(CallForText(m_dtm, &IParameterAccess::GetViewData, kOnlineView, request)));
 }
 
 bool CDiagnosisClient::Refresh(int block, int device, int dataMode)
@@ -126,7 +133,7 @@ void CDiagnosisClient::TakeOverDeviceValues()
 
 std::wstring CDiagnosisClient::Edit(uint32_t parameterId, std::wstring_view value) const
 {
-    return CallForText(m_dtm, &IParameterAccess::SetEngineeringValue, kOfflineMemory, parameterId, value);
+    return Inspected(CallForText(m_dtm, &IParameterAccess::SetEngineeringValue, kOfflineMemory, parameterId, value));
 }
 
 std::wstring CDiagnosisClient::Apply()

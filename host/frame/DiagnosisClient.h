@@ -23,7 +23,7 @@ public:
 
     const std::wstring& InvokeId() const { return m_invokeId; }
 
-    // The notifications, each named by its kind in decimal.
+    // The notifications, each named by its kind in decimal. Its inspector also sees the pages and objections asked for.
     CEventLog notifications;
     static std::wstring Name(ENotification kind) { return std::to_wstring(static_cast<int>(kind)); }
     Texts Notified(ENotification kind) const { return notifications.Of(Name(kind)); }
@@ -67,6 +67,7 @@ public:
     STDMETHODIMP UpdateUI(LONG kind, VARIANT value) override;
 
 private:
+    std::wstring Inspected(std::wstring answer) const;
     void Require(EUICommand command, std::wstring_view data = {}, LONG viewType = kOnlineView) const;
     // Waits for its turn, sends the command and returns the first of the answers that follows.
     CEventLog::Event Ask(EUICommand command, std::wstring_view data, LONG viewType, const Texts& answers);

@@ -12,8 +12,15 @@ void CEventLog::Add(std::wstring name, std::wstring arguments)
 {
     const Event event{std::move(name), std::move(arguments)};
     m_entries.push_back({event});
+    Inspect(event.arguments);
     if (const auto listen = listener)
         listen(event);
+}
+
+void CEventLog::Inspect(std::wstring_view text) const
+{
+    if (inspector)
+        inspector(text);
 }
 
 void CEventLog::Clear()

@@ -25,8 +25,11 @@ public:
 
     // Hears each event as it is added.
     std::function<void(const Event&)> listener;
+    // Sees the arguments of each event, and whatever else the owner of the log shows it with Inspect.
+    std::function<void(std::wstring_view text)> inspector;
 
     void Add(std::wstring name, std::wstring arguments = {});
+    void Inspect(std::wstring_view text) const;
     void Clear();
 
     // Every event as "name arguments", or only those with one of the names.
