@@ -55,3 +55,12 @@ icon OffSpecification "$(solid '#f5cf1b' polygon 8,0.5 16,15 0,15)" \
 icon Ok "$(disc $green)" "$(pen white 2 M4.5,8.5 L7,11 L11.5,5.5)"
 icon ModifiedInDevice "$device" "translate 5,5 scale 0.7,0.7 $(pen white 6 M2,14 L12.5,3.5) $pencil"
 icon Spare "fill none stroke '$grey' stroke-width 1 rectangle 3.5,3.5 12.5,12.5"
+
+# The pictures that the user-interface libraries carry themselves.
+cd ../../ui/filebrowser/pictures
+folder=$(solid '#d99a1c' path "'M0.5,2 h5.5 l1.5,1.5 h8 v10.5 h-15 z'" && solid '#fbd775' rectangle 0.5,5 15.5,14)
+icon UpOneLevel "$folder" "$(pen $blue 2 M8,12.5 v-4)" "$(solid $blue polygon 4,9.5 8,5 12,9.5)"
+icon NewFolder "$folder" "$(solid $green circle 11.5,11.5 11.5,7)" "$(pen white 1.4 M9,11.5 h5 M11.5,9 v5)"
+icon Help "$(disc $blue)" "$(pen white 1.7 M5.7,6 a2.3,2.3 0 1 1 3.3,2 L8,8.8 v0.7 M8,12.3 v0.1)"
+convert ../../../companions/icons/Device.ico -background silver -flatten -colors 16 -type palette -compress none \
+    BMP3:../../framework/shell/Toolbox.bmp

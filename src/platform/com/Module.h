@@ -52,6 +52,8 @@ struct ModuleDescription
     std::vector<ComClass> classes = {};
     int typeLibraries = 1;                   // the TYPELIB resources 1 to this
     const tagProxyFileInfo* proxy = nullptr; // proxy and stub code, served under the identifier of its interface
+    // For classes that another product may serve too: while it does, the registry is left alone.
+    bool yieldsToOtherServers = false;
 };
 
 // Each COM server defines this; its four exports do the rest.

@@ -4,6 +4,8 @@
 
 #include <shlwapi.h>
 
+#include <algorithm>
+
 namespace {
 
 void Write(const std::wstring& key, const std::wstring& value, const wchar_t* name = nullptr)
@@ -31,6 +33,22 @@ std::wstring WithModulePath(std::wstring value)
 std::wstring ClassKey(const ComClass& type)
 {
     return L"CLSID\\" + GuidText(type.id);
+}
+
+// A library with our file name is an earlier installation of this one, wherever it is.
+bool HasOtherServer(const ComClass& type)
+{
+    wchar_t server[2 * MAX_PATH]{};
+    DWORD bytes = sizeof server;
+    const LSTATUS status = RegGetValueW(HKEY_CLASSES_ROOT, (ClassKey(type) + L"\\InprocServer32").c_str(), nullptr,
+                                        RRF_RT_REG_SZ, nullptr, server, &bytes);
+    return status == ERROR_SUCCESS &&
+           lstrcmpiW(PathFindFileNameW(server), PathFindFileNameW(ModulePath().c_str())) != 0;
+}
+
+bool Yields(const ModuleDescription& module)
+{
+    return module.yieldsToOtherServers && std::ranges::any_of(module.classes, HasOtherServer);
 }
 
 void RegisterClassEntries(const ComClass& type, const std::wstring& appId)
@@ -97,6 +115,8 @@ private:
 
 void RegisterModule(const ModuleDescription& module)
 {
+    if (Yields(module))
+        return;
     const CSystemLocaleScope locale;
     if (!module.appId.empty()) {
         Write(L"AppID\\" + module.appId, module.appName);
@@ -110,6 +130,8 @@ void RegisterModule(const ModuleDescription& module)
 
 void UnregisterModule(const ModuleDescription& module)
 {
+    if (Yields(module))
+        return;
     const CSystemLocaleScope locale;
     for (const ComClass& type : module.classes) {
         Remove(ClassKey(type));
