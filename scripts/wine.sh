@@ -17,7 +17,8 @@ start_display() {
     export DISPLAY=:$number
 }
 
-# boot_wine PRESET: starts Wine in the preset's own prefix, or in the one that DTM_PREFIX names.
+# boot_wine PRESET: starts Wine in the preset's own prefix, or in the one that DTM_PREFIX names. Its windows go to
+# the X display DTM_DISPLAY if that is set.
 boot_wine() {
     export WINEPREFIX=${DTM_PREFIX:-$PWD/build/$1/wine} WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
     export WINEARCH=win64 WINELOADER=/usr/lib/wine/wine64
@@ -32,7 +33,7 @@ boot_wine() {
     flock "$lock"
     : >"$wine_log"
     trap stop_wine EXIT
-    start_display {lock}>&-
+    if [[ -n ${DTM_DISPLAY:-} ]]; then export DISPLAY=$DTM_DISPLAY; else start_display {lock}>&-; fi
 
     # Wine's background processes keep the output of the first program open, so that one writes to a file.
     {

@@ -143,6 +143,8 @@ HRESULT CContainer::UserDialog(BSTR tag, BSTR message, BSTR* answer)
                    dialog.Select(L"TextLine").Attribute(L"string"));
         Hear(L"UserDialog", tag, ToBstr(summary));
 
+        if (askUser)
+            answers.push_front(askUser(dialog));
         dialog.SetAttribute(L"resultMessage", answers.empty() ? dialog.Attribute(L"messageDefault") : answers.front());
         if (!answers.empty())
             answers.pop_front();

@@ -2,6 +2,7 @@
 // its public fields say. It lives in the apartment that created it.
 #pragma once
 
+#include "base/xml/XmlNode.h"
 #include "host/frame/EventLog.h"
 #include "interfaces/Interfaces.h"
 #include "platform/com/ComObject.h"
@@ -33,6 +34,8 @@ public:
     std::vector<IID> withheld;
     // The buttons that the user presses, such as "buttonNo", one for each dialog. After them it is the default button.
     std::deque<std::wstring> answers;
+    // A real user in place of those answers: is shown the FDTUserMessage element, and names a button.
+    std::function<std::wstring(const CXMLNode& message)> askUser;
     // The DTMs below this one's channels, by system tag.
     std::map<std::wstring, ComPtr<IDtm>> children;
 

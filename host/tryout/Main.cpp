@@ -4,13 +4,13 @@
 #include "base/text/Format.h"
 #include "base/text/StringUtilities.h"
 #include "base/xml/XmlLoader.h"
+#include "host/Program.h"
 #include "host/frame/DiagnosisClient.h"
 #include "host/simulator/SimulatedChannel.h"
 #include "host/simulator/module/Plant.h"
 #include "host/tryout/Report.h"
 #include "platform/threads/Apartment.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -18,8 +18,6 @@ using namespace host;
 using std::filesystem::path;
 
 namespace {
-
-constexpr unsigned kNodeAddress = 20;
 
 void ShowMessages(const CEventLog::Event& event)
 {
@@ -93,13 +91,5 @@ void TryOut(const path& folder)
 
 int wmain(int count, wchar_t** arguments)
 {
-    try {
-        TryOut(count > 1 ? arguments[1] : L".");
-        return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-    } catch (const _com_error& error) {
-        std::fprintf(stderr, "A COM call failed with 0x%08lX.\n", static_cast<unsigned long>(error.Error()));
-    }
-    return EXIT_FAILURE;
+    return RunProgram([&] { TryOut(count > 1 ? arguments[1] : L"."); });
 }
