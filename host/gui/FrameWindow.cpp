@@ -62,7 +62,7 @@ CFrameWindow::CFrameWindow(CFrame& frame) : m_frame(frame)
     m_status = MakeWindow({STATUSCLASSNAMEW, Hwnd()});
     m_progress = MakeWindow({PROGRESS_CLASSW, m_status, WS_CHILD});
     SetMenu(Hwnd(), MakeMenuBar(m_functions));
-    ShowStatus(L"Upload the module's values, then choose a function.");
+    ShowStatus(L"Choose a function from the menu.");
     Layout();
     ShowWindow(Hwnd(), SW_SHOW);
 
@@ -88,7 +88,7 @@ void CFrameWindow::FillFunctionMenu()
     m_functionsWithControl.clear();
     for (const CXMLNode& function : GetXMLLoader().LoadFromString(m_frame.GetFunctions()).SelectAll(L"//Function")) {
         const int id = std::stoi(function.Attribute(L"functionId"));
-        const bool enabled = function.SelectText(L"Status/@enabled") != L"0";
+        const bool enabled = !m_busy && function.SelectText(L"Status/@enabled") != L"0";
         AppendMenuW(m_functions, enabled ? MF_ENABLED : MF_GRAYED, kFirstFunction + id,
                     function.Attribute(L"label").c_str());
         if (function.Attribute(L"hasGUI") == L"1")
@@ -113,6 +113,7 @@ void CFrameWindow::OnCommand(int command)
 
 void CFrameWindow::Transfer(const std::wstring& name, bool (CFrame::*request)())
 {
+    const CAutoFlag busy(m_busy); // the frame dispatches messages while it waits
     ShowStatus(L"The " + name + L" is running.");
     const bool succeeded = (m_frame.*request)();
     ShowStatus(L"The " + name + (succeeded ? L" succeeded." : L" failed."));
@@ -187,12 +188,11 @@ MessageResult CFrameWindow::OnMessage(const Message& message)
         return 0;
     case WM_INITMENU:
         FillFunctionMenu();
+        for (const Command transfer : {kUpload, kDownload})
+            EnableMenuItem(GetMenu(Hwnd()), transfer, m_busy ? MF_GRAYED : MF_ENABLED);
         return 0;
     case WM_COMMAND:
-        if (m_busy) // a transfer dispatches messages while it waits
-            return 0;
         try {
-            const CAutoFlag busy(m_busy);
             OnCommand(message.CommandId());
         } catch (const std::exception& error) {
             ShowStatus(CStringUtilities::FromAnsi(error.what()));
