@@ -31,7 +31,8 @@ inline void StartBrowsingIn(const std::wstring& folder)
     _variant_t value = ToVariant(folder);
     DISPID put = DISPID_PROPERTYPUT;
     DISPPARAMS arguments{&value, &put, 1, 1};
-    CheckResult(list->Invoke(FileList::kFolder, IID_NULL, 0, DISPATCH_PROPERTYPUT, &arguments, nullptr, nullptr, nullptr));
+    CheckResult(
+        list->Invoke(FileList::kFolder, IID_NULL, 0, DISPATCH_PROPERTYPUT, &arguments, nullptr, nullptr, nullptr));
 }
 
 class CFileTaskUser
@@ -57,7 +58,10 @@ public:
         return FindDescendant(window, [id](HWND child) { return IsWindowVisible(child) && GetDlgCtrlID(child) == id; });
     }
     bool Sees(std::wstring_view text) const { return FindVisibleText(window, text); }
-    bool Awaits(std::wstring_view text) const { return PumpUntil([&] { return Sees(text); }, host::kPatience); }
+    bool Awaits(std::wstring_view text) const
+    {
+        return PumpUntil([&] { return Sees(text); }, host::kPatience);
+    }
     bool CanPress(std::wstring_view caption) const { return IsWindowEnabled(FindVisibleText(window, caption)); }
     void Press(std::wstring_view caption) const
     {

@@ -1,9 +1,9 @@
 // The compare and export controls on the installed DTM and a simulated module, worked as a user works them.
+#include "base/text/Format.h"
+#include "base/xml/XmlLoader.h"
 #include "host/frame/Frame.h"
 #include "host/simulator/SimulatedChannel.h"
 #include "host/simulator/module/Plant.h"
-#include "base/text/Format.h"
-#include "base/xml/XmlLoader.h"
 #include "tests/support/FileTaskUser.h"
 #include "tests/support/SystemContainer.h"
 #include "tests/support/TempFolder.h"
@@ -52,10 +52,12 @@ protected:
     // By its entry in the DTM's function list.
     Control Open(std::wstring_view label, EHost host = EHost::Ours)
     {
-        const CXMLNode function = GetXMLLoader().LoadFromString(frame.GetFunctions()).SelectWhere(L"//*", L"label", label);
+        const CXMLNode function =
+            GetXMLLoader().LoadFromString(frame.GetFunctions()).SelectWhere(L"//*", L"label", label);
         const std::wstring call = FunctionCall(std::stoi(function.Attribute(L"functionId")));
         ComPtr<IDtmActiveXControl> object;
-        CheckResult(object.CreateInstance(CallForText(frame.Dtm(), &IDtmActiveXInformation::GetActiveXProgId, call).c_str()));
+        CheckResult(
+            object.CreateInstance(CallForText(frame.Dtm(), &IDtmActiveXInformation::GetActiveXProgId, call).c_str()));
 
         Control control;
         const bool initLast = host == EHost::OursInitLast || host == EHost::SystemInitLast;
@@ -150,10 +152,10 @@ TEST_P(FileTasks, ExportChangeALimitAndCompare)
     EXPECT_EQ(frame.Events().Of(L"CloseActiveXControlRequest").size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FileTasks, testing::Values(EHost::Ours, EHost::OursInitLast, EHost::System, EHost::SystemInitLast),
-                         [](const auto& info) {
-                             return std::array{"OurFrame", "OurFrameInitLast", "AtlAxWin", "AtlAxWinInitLast"}[info.index];
-                         });
+constexpr const char* kHostNames[] = {"OurFrame", "OurFrameInitLast", "AtlAxWin", "AtlAxWinInitLast"};
+INSTANTIATE_TEST_SUITE_P(Hosts, FileTasks,
+                         testing::Values(EHost::Ours, EHost::OursInitLast, EHost::System, EHost::SystemInitLast),
+                         [](const auto& info) { return kHostNames[info.index]; });
 
 TEST_F(FileTasks, AFailedExportGivesAMessageAndCanBeRepeated)
 {

@@ -122,9 +122,9 @@ TEST_F(Compare, DropsWhatItCannotRead)
 {
     Start(L"first.xml");
     Push(6007);
-    for (const wchar_t* data : {L"no XML %s", L"<CompareResult destinationFile='%s'/>",
-                                L"<CompareResult destinationFile='%s' result='yes'/>",
-                                L"<ExportResult destinationFile='%s' result='1'/>"})
+    for (const wchar_t* data :
+         {L"no XML %s", L"<CompareResult destinationFile='%s'/>", L"<CompareResult destinationFile='%s' result='yes'/>",
+          L"<ExportResult destinationFile='%s' result='1'/>"})
         Push(6008, Format(data, first));
     EXPECT_EQ(Status(), L"##COMPARE_COMPARING");
     Finish(first, L"<Difference name='a'/><Difference unit='V'/><Difference name='c'/>");

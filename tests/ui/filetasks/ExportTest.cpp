@@ -133,7 +133,9 @@ TEST_F(Export, PassesTheFocusToItsPageAndShowsNoStateOfTheDataSet)
 {
     dtm->info = L"<DTMInfo state='Running' dataSetState='validModified'/>";
     Open(kExport);
-    const auto hasIcon = [&] { return SendMessageW(FindByClass(user.window, STATUSCLASSNAMEW), SB_GETICON, 3, 0) != 0; };
+    const auto hasIcon = [&] {
+        return SendMessageW(FindByClass(user.window, STATUSCLASSNAMEW), SB_GETICON, 3, 0) != 0;
+    };
     EXPECT_FALSE(hasIcon());
     Push(1, L"<DTMInfo dataSetState='invalidModified'/>");
     EXPECT_FALSE(hasIcon());

@@ -27,7 +27,9 @@ TEST_F(FileBrowser, BothControlsAreRegisteredWithTheirPicture)
 
         Open(Format(L"%s.UICtrl", library).c_str());
         const HMODULE module = GetModuleHandleW(library);
-        const auto canUnload = [](HMODULE held) { return static_cast<HRESULT>(GetProcAddress(held, "DllCanUnloadNow")()); };
+        const auto canUnload = [](HMODULE held) {
+            return static_cast<HRESULT>(GetProcAddress(held, "DllCanUnloadNow")());
+        };
         EXPECT_TRUE(FindResourceW(module, MAKEINTRESOURCEW(102), RT_BITMAP));
         EXPECT_EQ(canUnload(module), S_FALSE);
         host::CallForFlag(container.GetControl(), &IDtmActiveXControl::PrepareToRelease);
@@ -69,8 +71,9 @@ TEST_F(FileBrowser, ListsFoldersFirstAndTheFilesOfTheChosenType)
     user.Step(user.Item(user.kType), -1);
     EXPECT_EQ(user.Files(), (Texts{L"z", L"b9.XML", L"b10.xml"}));
 
-    for (const auto& [text, pattern] : {std::pair(L"A (b) c (*.d) e", L"b) c (*.d"), std::pair(L"A ()", L""),
-                                        std::pair(L"A ) (", L"*.*"), std::pair(L"A (b", L"*.*"), std::pair(L"A)", L"*.*")})
+    for (const auto& [text, pattern] :
+         {std::pair(L"A (b) c (*.d) e", L"b) c (*.d"), std::pair(L"A ()", L""), std::pair(L"A ) (", L"*.*"),
+          std::pair(L"A (b", L"*.*"), std::pair(L"A)", L"*.*")})
         EXPECT_EQ(CFileBrowseView::PatternOf(text), pattern);
 }
 
