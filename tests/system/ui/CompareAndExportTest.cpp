@@ -1,7 +1,7 @@
 // The compare and export controls on the installed DTM and a simulated module, worked as a user works them.
 #include "base/text/Format.h"
 #include "base/xml/XmlLoader.h"
-#include "host/frame/Frame.h"
+#include "host/frame/DiagnosisClient.h"
 #include "host/simulator/SimulatedChannel.h"
 #include "host/simulator/module/Plant.h"
 #include "tests/support/FileTaskUser.h"
@@ -19,6 +19,9 @@ namespace {
 
 constexpr wchar_t kCompare[] = L"Compare with file";
 constexpr wchar_t kExport[] = L"Export";
+
+constexpr uint32_t kSegment1VoltageHigh = 0x02440002;
+constexpr uint32_t kSegment1VoltageLow = 0x02440003;
 
 enum class EHost
 {
@@ -105,8 +108,12 @@ protected:
 
 TEST_P(FileTasks, ExportChangeALimitAndCompare)
 {
-    const std::shared_ptr<CModule> module = MakePlant();
-    const auto channel = MakeComObject<CSimulatedChannel>(module);
+    const auto channel = MakeComObject<CSimulatedChannel>(MakePlant());
+    const auto diagnosis = CDiagnosisClient::Open(frame);
+    const auto changeLimit = [&](uint32_t parameterId, std::wstring_view value) {
+        EXPECT_EQ(diagnosis->Edit(parameterId, value), L"");
+        EXPECT_EQ(diagnosis->Apply(), L"Success");
+    };
     frame.SetAddress(20);
     frame.SetCommunication(channel.get());
     ASSERT_TRUE(frame.Upload());
@@ -127,21 +134,19 @@ TEST_P(FileTasks, ExportChangeALimitAndCompare)
     wizard.Press(L"Next");
     ASSERT_TRUE(wizard.Awaits(L"No differences were found."));
 
-    module->Set(SegmentAt(1, segment::VoltageLimits)[limit::High], 30);
-    ASSERT_TRUE(frame.Upload());
+    changeLimit(kSegment1VoltageHigh, L"30");
     wizard.Press(L"Back");
     wizard.Press(L"Next");
     ASSERT_TRUE(wizard.Awaits(L"These values differ:"));
-    const std::wstring voltage = L"ROW1";
+    const std::wstring voltage = L"Segment 1->Segment voltage->HighLimit|V|30.00|32.00";
     EXPECT_EQ(wizard.Differences(), Texts{voltage});
 
-    module->Set(SegmentAt(4, segment::VoltageLimits)[limit::High], 29);
-    ASSERT_TRUE(frame.Upload());
+    changeLimit(kSegment1VoltageLow, L"12");
     wizard.Press(L"Back");
     wizard.DoubleClick(name);
     ASSERT_TRUE(wizard.Awaits(L"These values differ:"));
-    wizard.SortBy(2);
-    EXPECT_EQ(wizard.Differences(), (Texts{L"ROW2", voltage}));
+    wizard.SortBy(0);
+    EXPECT_EQ(wizard.Differences(), (Texts{voltage, L"Segment 1->Segment voltage->LowLimit|V|12.00|20.00"}));
 
     // Where windows of the DTM's own are forbidden, the frame hears that the request has arrived.
     CallForFlag(frame.Dtm(), &IDtm::PrivateDialogEnabled, VARIANT_FALSE);
