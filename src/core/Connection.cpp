@@ -48,10 +48,11 @@ bool CConnection::StartShutdown()
 // A download that has begun is allowed to finish: half of it would leave the device's limits inconsistent.
 void CConnection::ShutdownCommunication()
 {
+    // In this order, or the commands behind a cancelled upload could still reach the device.
+    m_worker.Close([this] { CloseConnection(); });
     m_transfers.CancelUpload();
     CProgressTicker ticker(m_dtm.GetNotification());
     ticker.RunProgress(kProgressInterval, kProgressStep, TranslateText(L"DTMCOREIMPL_SHUTDOWN_THREAD"));
-    m_worker.Close([this] { CloseConnection(); });
     m_methods.AwaitWorkerEnd(kForever);
     m_link.provider.Terminate();
 }

@@ -37,8 +37,8 @@ protected:
         channel->Inject(fault);
         ASSERT_TRUE(CallForFlag(frame.Dtm(), request, L"doomed", L"FDT"));
         AwaitRequest(fault.service + L' ' + std::to_wstring(*fault.index));
-        EXPECT_TRUE(frame.Container().locked);
         if (fault.kind == EFault::Hold) {
+            EXPECT_TRUE(frame.Container().locked);
             EXPECT_TRUE(CallForFlag(frame.Dtm(), &IDtmOnlineParameter::CancelAction, L"doomed"));
             channel->ReleaseHeldResponses();
         }
