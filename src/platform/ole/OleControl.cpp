@@ -66,6 +66,8 @@ HRESULT COleControl::Close(DWORD)
     InPlaceDeactivate();
     if (m_oleSinks)
         m_oleSinks->SendOnClose();
+    // The sink is usually the site, and not every container takes it back.
+    SetAdvise(DVASPECT_CONTENT, 0, nullptr);
     return S_OK;
 }
 
@@ -140,8 +142,9 @@ HRESULT COleControl::UIActivate()
 
 void COleControl::SetActiveObject(IOleInPlaceActiveObject* object)
 {
-    for (const ComPtr<IOleInPlaceUIWindow>& window :
-         {ComPtr<IOleInPlaceUIWindow>(m_frame.GetInterfacePtr()), m_document}) {
+    // Converted, not queried: many frames do not answer for this base of their interface.
+    IOleInPlaceUIWindow* const frame = m_frame.GetInterfacePtr();
+    for (const ComPtr<IOleInPlaceUIWindow>& window : {ComPtr<IOleInPlaceUIWindow>(frame), m_document}) {
         if (!window)
             continue;
         window->SetActiveObject(object, nullptr);
@@ -291,7 +294,10 @@ void COleControl::FocusChild()
     if (!first)
         return;
     if ((IsKeyDown(VK_TAB) && IsKeyDown(VK_SHIFT)) || IsKeyDown(VK_UP) || IsKeyDown(VK_LEFT)) {
-        SetFocus(::GetWindow(first, GW_HWNDLAST));
+        HWND last = ::GetWindow(first, GW_HWNDLAST);
+        while (last != first && !(WindowStyle(last) & WS_VISIBLE)) // a hidden one would swallow the keys
+            last = ::GetWindow(last, GW_HWNDPREV);
+        SetFocus(last);
     } else if (IsKeyDown(VK_TAB) || IsKeyDown(VK_DOWN) || IsKeyDown(VK_RIGHT)) {
         SetFocus(first);
     } else {

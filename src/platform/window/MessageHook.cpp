@@ -1,5 +1,7 @@
 #include "platform/window/MessageHook.h"
 
+#include "platform/com/Module.h"
+
 #include <map>
 #include <mutex>
 #include <vector>
@@ -27,6 +29,8 @@ Callbacks CopyCallbacks()
 
 LRESULT CALLBACK HookProcedure(int code, WPARAM removal, LPARAM message)
 {
+    // A key may close the last control, here or in the next hook, and the host may then free unused libraries.
+    const CModuleLock library;
     if (code >= 0 && (removal & PM_REMOVE)) {
         try {
             for (const auto& entry : CopyCallbacks()) {

@@ -118,6 +118,8 @@ LRESULT CWindow::DefaultProcessing(const Message& message) const
 
 LRESULT CALLBACK CWindow::Procedure(HWND window, UINT id, WPARAM wParam, LPARAM lParam, UINT_PTR object, DWORD_PTR)
 {
+    // The host may release our last object from within a handler, and free unused libraries before that returns.
+    const CModuleLock library;
     CWindow& self = *reinterpret_cast<CWindow*>(object);
     if (id == WM_NCDESTROY) {
         self.Unsubclass();

@@ -41,11 +41,14 @@ void CEditModel::Update(ENotification kind, const std::wstring& data)
 
 void CEditModel::FillIdentificationArea()
 {
-    IIdentificationArea& area = *GetController()->GetIdentificationArea();
-    area.SetLeftImageFile(GetDtmItem(GetBaseServices(), L"CompanyLogoPath"));
-    area.SetTitle(GetDtmItem(GetBaseServices(), L"DTMName"));
-    area.SetSubtitle(GetDtmItem(GetBaseServices(), L"DTMVersion"));
-    area.SetDescription(GetTextResource()->GetText(L"ABOUTUI_COPYRIGHT"));
+    // A starting browser dispatches messages, and one of them may have destroyed the control's window.
+    IIdentificationArea* area = GetController()->GetIdentificationArea();
+    if (!area)
+        return;
+    area->SetLeftImageFile(GetDtmItem(GetBaseServices(), L"CompanyLogoPath"));
+    area->SetTitle(GetDtmItem(GetBaseServices(), L"DTMName"));
+    area->SetSubtitle(GetDtmItem(GetBaseServices(), L"DTMVersion"));
+    area->SetDescription(GetTextResource()->GetText(L"ABOUTUI_COPYRIGHT"));
 }
 
 } // namespace about

@@ -69,13 +69,15 @@ void CAboutView::OnBeforeNavigate2(const CEventArguments& arguments)
         return;
     }
 
+    // A copy, because messages are dispatched while another browser starts, and one may close this view.
+    const ComPtr<IWebBrowser2> browser = m_browser;
     if (GetController() && GetController()->IsPrivateDialogEnabled() && MayOpenOutside(address)) {
         _variant_t target = ToVariant(address);
         _variant_t flags(static_cast<int>(navOpenInNewWindow));
         _variant_t frame = ToVariant(L"_BLANK");
-        m_browser->Navigate2(&target, &flags, &frame, nullptr, nullptr);
+        browser->Navigate2(&target, &flags, &frame, nullptr, nullptr);
     }
-    m_browser->Stop();
+    browser->Stop();
 }
 
 void CAboutView::OnDocumentComplete()

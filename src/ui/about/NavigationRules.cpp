@@ -15,6 +15,16 @@ bool HasPrefix(std::wstring_view address, std::wstring_view prefix)
     return CStringUtilities::IsEqual(address.substr(0, prefix.size()), prefix, true);
 }
 
+// A library that was registered under its 8.3 path names its page that way too; a browser reports the long one.
+std::wstring LongPath(const std::wstring& path)
+{
+    if (path.find(L'~') == path.npos)
+        return path;
+    std::wstring full(GetLongPathNameW(path.c_str(), nullptr, 0), L'\0');
+    const DWORD length = GetLongPathNameW(path.c_str(), full.data(), static_cast<DWORD>(full.size()));
+    return length > 0 && length < full.size() ? full.substr(0, length) : path;
+}
+
 std::wstring Canonical(std::wstring address)
 {
     if (HasPrefix(address, L"file:")) {
@@ -24,7 +34,7 @@ std::wstring Canonical(std::wstring address)
             address = path.c_str();
     }
     if (!PathIsURLW(address.c_str()))
-        address = std::filesystem::path(address).lexically_normal().make_preferred();
+        address = LongPath(std::filesystem::path(address).lexically_normal().make_preferred());
     CharLowerBuffW(address.data(), static_cast<DWORD>(address.size()));
     return address;
 }

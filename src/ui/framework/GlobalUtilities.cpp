@@ -1,40 +1,33 @@
 #include "ui/framework/GlobalUtilities.h"
 
+#include "base/errors/Guard.h"
 #include "base/system/Paths.h"
 #include "base/text/NumberParser.h"
+#include "base/xml/XmlLoader.h"
 
 #include <cmath>
 
 namespace CGlobalUtilities {
-namespace {
 
-template <class Load>
-CXMLNode LoadDocument(Load load)
+CXMLNode LoadXMLDocument(std::wstring_view text)
 {
+    // A few nested entities can take any amount of time and memory to expand, so the parser never sees one.
+    if (text.find(L"<!ENTITY", text.find(L"<!DOCTYPE")) != text.npos)
+        return {};
     ComPtr<IXMLDOMDocument2> document;
     if (FAILED(document.CreateInstance(L"Msxml2.DOMDocument.3.0")))
         return {};
-    CheckResult(document->put_async(VARIANT_FALSE));
     CheckResult(document->put_validateOnParse(VARIANT_FALSE));
     CheckResult(document->put_resolveExternals(VARIANT_FALSE));
     VARIANT_BOOL loaded = VARIANT_FALSE;
-    if (FAILED(load(*document, &loaded)) || !loaded)
+    if (FAILED(document->loadXML(ToBstr(text), &loaded)) || !loaded)
         return {};
     return CXMLNode(ComPtr<IXMLDOMNode>(document));
 }
 
-} // namespace
-
-CXMLNode LoadXMLDocument(std::wstring_view text)
-{
-    return LoadDocument(
-        [&](IXMLDOMDocument2& document, VARIANT_BOOL* loaded) { return document.loadXML(ToBstr(text), loaded); });
-}
-
 CXMLNode LoadXMLFile(std::wstring_view path)
 {
-    return LoadDocument(
-        [&](IXMLDOMDocument2& document, VARIANT_BOOL* loaded) { return document.load(ToVariant(path), loaded); });
+    return Guard([&] { return CXMLLoader().LoadFromFile(std::wstring(path)); }, [] { return CXMLNode(); });
 }
 
 std::wstring GetNodeValue(const CXMLNode& node, std::wstring_view query, std::wstring_view defaultValue)

@@ -8,7 +8,8 @@
 
 namespace CGlobalUtilities {
 
-// Empty when the text or file does not parse. Nothing is validated and nothing that it names is fetched.
+// Empty when the text or file does not parse. Nothing is validated and nothing that it names is fetched. A text that
+// declares entities is refused, and so is a file with any DTD.
 CXMLNode LoadXMLDocument(std::wstring_view text);
 CXMLNode LoadXMLFile(std::wstring_view path);
 

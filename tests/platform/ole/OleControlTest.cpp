@@ -33,6 +33,10 @@ public:
 
     STDMETHODIMP OnInPlaceActivate() override { return Record("active "); }
     STDMETHODIMP OnUIActivate() override { return Record("ui "); }
+    STDMETHODIMP SetActiveObject(IOleInPlaceActiveObject* active, LPCOLESTR) override
+    {
+        return Record(active ? "object " : "no-object ");
+    }
     STDMETHODIMP OnFocus(BOOL has) override { return Record(has ? "focus " : "blur "); }
     STDMETHODIMP OnUIDeactivate(BOOL) override { return Record("no-ui "); }
     STDMETHODIMP OnInPlaceDeactivate() override { return Record("inactive "); }
@@ -43,6 +47,12 @@ public:
     }
 
 private:
+    // As many frames do, it answers for IOleInPlaceFrame and not for that interface's base.
+    IUnknown* FindInterface(REFIID id) override
+    {
+        return id == IID_IOleInPlaceUIWindow ? nullptr : CControlSite::FindInterface(id);
+    }
+
     HRESULT Record(const char* call)
     {
         calls += call;
@@ -74,7 +84,7 @@ TEST_F(Ole, TheSiteHearsEachStepOfActivationOnceAndItsColourIsUsed)
     SetFocus(top.Hwnd());
     object->Close(OLECLOSE_NOSAVE);
     object->Close(OLECLOSE_NOSAVE);
-    EXPECT_EQ(site->calls, "active ui focus blur no-ui inactive ");
+    EXPECT_EQ(site->calls, "active ui object focus blur no-object no-ui inactive ");
     EXPECT_EQ(control->Hwnd(), nullptr);
 }
 

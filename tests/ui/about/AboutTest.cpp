@@ -3,6 +3,7 @@
 #include "host/frame/Frame.h"
 #include "platform/window/Gdi.h"
 #include "tests/support/Desktop.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/FakeDtmObject.h"
 #include "ui/about/AboutView.h"
 #include "ui/about/DocHostUIHandlerImpl.h"
@@ -185,6 +186,41 @@ TEST_F(About, ClosingOneOfTwoLeavesTheOtherItsIconsAndKeysAndTheLastFreesTheLibr
     EXPECT_TRUE(FindVisibleText(top.Hwnd(), L"Close"));
 }
 
+TEST_F(About, TheLibraryStaysWhileItHandlesTheClickOrKeyThatReleasedItsLastControl)
+{
+    for (const bool byKey : {false, true}) {
+        CControlHost container;
+        Open(container, L"id");
+        bool stayed = false;
+        dtm->onCloseRequest = [&] {
+            host::CallForFlag(container.GetControl(), &IDtmActiveXControl::PrepareToRelease);
+            container.Close();
+            CoFreeUnusedLibrariesEx(0, 0);
+            stayed = GetModuleHandleW(kLibrary) != nullptr;
+        };
+        const HWND button = FindVisibleText(top.Hwnd(), L"Close");
+        SendMessageW(GetParent(button), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(button), TRUE);
+        byKey ? PressKey(VK_RETURN) : Click(button);
+        EXPECT_TRUE(stayed);
+        CoFreeUnusedLibrariesEx(0, 0);
+        EXPECT_EQ(GetModuleHandleW(kLibrary), nullptr);
+    }
+}
+
+TEST_F(About, ShiftTabIntoTheControlPassesOverItsHiddenActionArea)
+{
+    CControlHost container;
+    Open(container, L"id");
+    SetFocus(top.Hwnd());
+    BYTE keys[256]{};
+    keys[VK_SHIFT] = keys[VK_TAB] = 0x80;
+    SetKeyboardState(keys);
+    SetFocus(container.GetControlWindow());
+    keys[VK_SHIFT] = keys[VK_TAB] = 0;
+    SetKeyboardState(keys);
+    EXPECT_TRUE(IsChild(container.GetControlWindow(), GetFocus()) && IsWindowVisible(GetFocus()));
+}
+
 TEST_F(About, TheIconLibraryHasAllItsNumbers)
 {
     CControlHost container;
@@ -203,6 +239,15 @@ TEST_F(About, TheBrowserStaysOnTheAboutPageEvenBeforeThereIsAController)
         EXPECT_TRUE(MayNavigate(view, page)) << page;
     for (const wchar_t* other : {L"C:\\A b\\About.htm#top", L"C:\\Windows\\notepad.exe", L"https://example.com/"})
         EXPECT_FALSE(MayNavigate(view, other)) << other;
+}
+
+TEST(AboutPage, IsKnownByItsShortPathToo)
+{
+    const TempFolder folder;
+    const std::wstring page = folder.Write(L"About this DTM.html", "<html/>");
+    wchar_t shortPath[MAX_PATH]{};
+    GetShortPathNameW(page.c_str(), shortPath, MAX_PATH);
+    EXPECT_TRUE(IsSamePage(page, shortPath)) << shortPath;
 }
 
 TEST(AboutPage, OnlyWebAndMailLinksMayOpenOutside)

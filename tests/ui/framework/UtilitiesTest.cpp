@@ -41,6 +41,18 @@ TEST(GlobalUtilities, AnyWellFormedDocumentLoadsWithoutFetching)
     EXPECT_EQ(GetNodeValue(LoadXMLFile(folder.Write(L"a.xml", "<a><b c='d'/></a>")), L"//@c"), L"d");
 }
 
+TEST(GlobalUtilities, NoEntityIsExpanded)
+{
+    const TempFolder folder;
+    const std::string nested = "<!DOCTYPE a [<!ENTITY x 'x'><!ENTITY y '&x;&x;'>]><a>&y;</a>";
+    EXPECT_FALSE(LoadXMLDocument(std::wstring(nested.begin(), nested.end())));
+    EXPECT_FALSE(LoadXMLFile(folder.Write(L"nested.xml", nested)));
+
+    const std::wstring dtd = folder.Write(L"outside.dtd", "<!ENTITY x 'fetched'>");
+    const CXMLNode document = LoadXMLDocument(L"<!DOCTYPE a SYSTEM '" + dtd + L"'><a>&x;</a>");
+    EXPECT_TRUE(!document || document.Root().Text() != L"fetched");
+}
+
 TEST(GlobalUtilities, NodesAreReadAndWrittenByQuery)
 {
     const CXMLNode target = LoadXMLDocument(L"<a empty=''><old/></a>").Root();

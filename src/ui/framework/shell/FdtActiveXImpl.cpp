@@ -62,7 +62,7 @@ void CFdtActiveXImpl::StartUI()
 {
     const CDtmBinding binding = *m_binding;
     m_controller.RemoveAllViews();
-    RefreshDtmState();
+    Guard([this] { RefreshDtmState(); }, [] {}); // the user interface can do without the state
     m_editModel->Attach(m_controller, m_texts, binding.GetDtm(), binding.GetInvokeId(), m_controller.GetProgId());
     m_editModel->SetFunctionCall(m_functionCall);
     m_controller.SetEditModel(m_editModel.get());
