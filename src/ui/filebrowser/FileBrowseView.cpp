@@ -18,8 +18,9 @@ constexpr ToolbarButton kButtons[] = {
     {CFileBrowseView::kNewFolderCommand, IDI_NEW_FOLDER, L"TOOLTIP_NEWFOLDER"},
 };
 
-// Lower than the usual one, with which the buttons would not fit into the height of the folder combo.
+// Buttons of the usual height would not fit into their place beside the folder combo.
 constexpr LPARAM kButtonPadding = MAKELPARAM(7, 3);
+constexpr LPARAM kButtonSize = MAKELPARAM(23, 19);
 
 std::wstring NameOf(const std::wstring& path)
 {
@@ -128,6 +129,7 @@ void CFileBrowseView::CreateToolbar()
         const TBBUTTON button{.iBitmap = image, .idCommand = row.command, .fsState = TBSTATE_ENABLED, .iString = -1};
         SendMessageW(toolbar, TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&button));
     }
+    SendMessageW(toolbar, TB_SETBUTTONSIZE, 0, kButtonSize);
 }
 
 void CFileBrowseView::OnCommand(int command)
