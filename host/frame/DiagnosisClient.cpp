@@ -4,7 +4,6 @@
 #include "base/xml/XmlLoader.h"
 #include "base/xml/XmlWriter.h"
 #include "interfaces/UICommand.h"
-#include "platform/threads/Wait.h"
 
 #include <stdexcept>
 
@@ -69,7 +68,7 @@ void CDiagnosisClient::AwaitIdle()
 {
     m_awaitingIdle = true;
     Require(EUICommand::eCompareWithFile, {}, kFileView);
-    if (!PumpUntil([this] { return !m_awaitingIdle; }, kPatience))
+    if (!PumpWhileEventsCome([this] { return !m_awaitingIdle; }))
         throw std::runtime_error("The DTM is still busy.");
 }
 

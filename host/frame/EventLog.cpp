@@ -7,11 +7,28 @@
 #include <stdexcept>
 
 namespace host {
+namespace {
+
+thread_local size_t eventsOfThread = 0;
+
+} // namespace
+
+bool PumpWhileEventsCome(const std::function<bool()>& condition)
+{
+    for (;;) {
+        const size_t before = eventsOfThread;
+        if (PumpUntil(condition, kPatience))
+            return true;
+        if (eventsOfThread == before)
+            return false;
+    }
+}
 
 void CEventLog::Add(std::wstring name, std::wstring arguments)
 {
     const Event event{std::move(name), std::move(arguments)};
     m_entries.push_back({event});
+    ++eventsOfThread;
     Inspect(event.arguments);
     if (const auto listen = listener)
         listen(event);
@@ -59,7 +76,7 @@ CEventLog::Event CEventLog::AwaitAny(const Texts& names)
         }
         return false;
     };
-    if (!PumpUntil(arrived, kPatience))
+    if (!PumpWhileEventsCome(arrived))
         throw std::runtime_error("The DTM did not send " + CStringUtilities::ToAnsi(names.front()) + " in time.");
     m_entries[next].awaited = true;
     return m_entries[next].event;

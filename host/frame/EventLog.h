@@ -11,8 +11,12 @@ namespace host {
 
 using Texts = std::vector<std::wstring>;
 
-// How long a wait for the DTM lasts at most. It is generous because emulated machines are slow.
+// How long the DTM may be silent while it is waited for. It is generous because emulated machines are slow.
 constexpr std::chrono::seconds kPatience{60};
+
+// Dispatches messages until the condition holds. False when no log of this thread has had an event for kPatience: an
+// upload may take minutes on a busy emulated machine, and is waited for as long as it gets on.
+bool PumpWhileEventsCome(const std::function<bool()>& condition);
 
 class CEventLog
 {

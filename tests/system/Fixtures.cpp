@@ -86,7 +86,7 @@ void OfflineDtm::GoOnline()
 
 void OfflineDtm::AwaitRequest(std::wstring_view request) const
 {
-    if (!PumpUntil([&] { return !Requests(request).empty(); }, kPatience))
+    if (!PumpWhileEventsCome([&] { return !Requests(request).empty(); }))
         throw std::runtime_error("The request was not sent.");
 }
 
