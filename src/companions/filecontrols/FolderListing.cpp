@@ -9,6 +9,18 @@
 
 namespace {
 
+// Without this, Windows answers a drive that has no medium with a dialog of its own.
+class CQuietDrives
+{
+public:
+    CQuietDrives() { SetThreadErrorMode(SEM_FAILCRITICALERRORS, &m_before); }
+    CQuietDrives(const CQuietDrives&) = delete;
+    ~CQuietDrives() { SetThreadErrorMode(m_before, nullptr); }
+
+private:
+    DWORD m_before = 0;
+};
+
 bool IsListed(const WIN32_FIND_DATAW& found, const std::wstring& pattern)
 {
     const std::wstring_view name = found.cFileName;
@@ -29,6 +41,7 @@ bool ComesBefore(const FolderEntry& first, const FolderEntry& second)
 
 std::optional<std::vector<FolderEntry>> ListFolder(const std::wstring& folder, const std::wstring& pattern)
 {
+    const CQuietDrives quiet;
     std::vector<FolderEntry> entries;
     WIN32_FIND_DATAW found{};
     const HANDLE handle = FindFirstFileW(CombinePath(folder, L"*").c_str(), &found);

@@ -17,7 +17,7 @@ struct FolderEntry
 };
 
 // The folders and then the files that match the pattern, each in the explorer's order, without the hidden ones.
-// Nothing when the folder cannot be read; GetLastError says why.
+// Nothing when the folder cannot be read.
 std::optional<std::vector<FolderEntry>> ListFolder(const std::wstring& folder, const std::wstring& pattern);
 
 // The folder above; for the root of a drive or a share, that root.

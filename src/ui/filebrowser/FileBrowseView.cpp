@@ -167,6 +167,7 @@ void CFileBrowseView::OnFileListEvent(DISPID event, const CEventArguments& argum
 
 void CFileBrowseView::Raise(int action)
 {
+    const ComPtr<IUnknown> control = GetController() ? GetController()->HoldControl() : nullptr;
     CActionEvent event({.actionId = action});
     if (m_editModel)
         m_editModel->HandleEvent(event);

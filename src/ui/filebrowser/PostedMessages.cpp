@@ -1,7 +1,5 @@
 #include "ui/filebrowser/PostedMessages.h"
 
-#include "platform/com/Module.h"
-
 namespace {
 
 constexpr UINT kShowNext = WM_APP;
@@ -26,8 +24,7 @@ MessageResult CPostedMessages::OnMessage(const Message& message)
 {
     if (message.id != kShowNext || m_texts.empty())
         return kNotHandled;
-    // While the message is up the frame may close the control, which deletes this object, and free unused libraries.
-    const CModuleLock library;
+    // While the message is up the frame may close the control, which deletes this object.
     const ComPtr<IUserInteraction> dtm = m_dtm;
     const CBstr text(m_texts.front());
     m_texts.pop();

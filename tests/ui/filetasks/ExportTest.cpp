@@ -111,6 +111,23 @@ TEST_F(Export, CanBeReleasedWhileItShowsAMessage)
     EXPECT_EQ(TakeCalls(), (Texts{L"Message 3 |First", L"Unregister id 1"}));
 }
 
+TEST_F(Export, OutlivesARequestFromTheListDuringWhichTheFrameReleasesIt)
+{
+    folder.Write(L"old.xml", "");
+    Open(kExport);
+    dtm->accepts = false;
+    ULONG references = 0;
+    dtm->onCommand = [&] {
+        IUnknown* const control = container.GetControl().Detach();
+        host::CallForFlag(control, &IDtmActiveXControl::PrepareToRelease);
+        container.Close();
+        references = control->Release();
+    };
+    user.DoubleClick(L"old.xml");
+    EXPECT_GT(references, 0u);
+    EXPECT_EQ(TakeCalls().back(), L"Unregister id 1");
+}
+
 TEST_F(Export, IsNeverSmallerThanItsLeastSize)
 {
     Open(kExport);

@@ -18,11 +18,13 @@ public:
     HRESULT commandResult = S_OK;
     bool accepts = true;
     std::wstring proposedName = L"Tag 20260101120000.xml";
+    std::function<void()> onCommand = [] {};
     std::function<void()> onMessage = [] {};
 
     STDMETHODIMP ExecuteCommand(LONG viewType, LONG command, BSTR data, VARIANT_BOOL* accepted) override
     {
         calls.push_back(Format(L"Command %d %d %s", viewType, command, data));
+        onCommand();
         *accepted = ToVariantBool(accepts);
         return commandResult;
     }

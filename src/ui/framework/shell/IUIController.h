@@ -1,6 +1,7 @@
 // The hub of one control, as its edit model, areas, views and parameter controls see it. Thread of the control.
 #pragma once
 
+#include "platform/com/ComPtr.h"
 #include "platform/window/Message.h"
 #include "ui/framework/areas/IActionArea.h"
 #include "ui/framework/areas/IIdentificationArea.h"
@@ -25,6 +26,8 @@ public:
     // Hands the event to the edit model and returns whether a handler took it. The controller is busy meanwhile.
     virtual bool HandleEvent(CUIEventBase& event) = 0;
     virtual bool IsBusy() const = 0;
+    // A reference to the control, for whoever calls the edit model directly: the frame may release it meanwhile.
+    [[nodiscard]] virtual ComPtr<IUnknown> HoldControl() const = 0;
     virtual void OpenOnlineHelp(int viewId, int helpContextId) = 0;
 
     // Hands a notification to the edit model, the status area and the active view, or else to all views.

@@ -24,7 +24,7 @@ MessageResult ForwardHelpRequest(IUIController* controller, int viewId, const Me
 
 bool CUIController::HandleEvent(CUIEventBase& event)
 {
-    const ComPtr<IUnknown> owner = m_holdOwner();
+    const ComPtr<IUnknown> control = HoldControl();
     const CAutoFlag busy(m_busy);
     return m_editModel && m_editModel->HandleEvent(event);
 }
@@ -37,7 +37,7 @@ void CUIController::OpenOnlineHelp(int viewId, int helpContextId)
 
 void CUIController::UpdateUI(ENotification kind, const std::wstring& data)
 {
-    const ComPtr<IUnknown> owner = m_holdOwner();
+    const ComPtr<IUnknown> control = HoldControl();
     if (kind == ENotification::DtmInfo)
         ReadDtmInfo(data);
     if (m_editModel)
@@ -115,7 +115,7 @@ void CUIController::ForEachView(const std::function<void(IApplicationView&)>& vi
 
 void CUIController::ActivateView(int viewId)
 {
-    const ComPtr<IUnknown> owner = m_holdOwner();
+    const ComPtr<IUnknown> control = HoldControl();
     if (m_windows && m_editModel && !GetView(viewId)) {
         CViewRequestEvent request({viewId});
         m_editModel->HandleEvent(request);

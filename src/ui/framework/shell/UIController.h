@@ -31,6 +31,7 @@ public:
 
     bool HandleEvent(CUIEventBase& event) override;
     bool IsBusy() const override { return m_busy; }
+    ComPtr<IUnknown> HoldControl() const override { return m_holdOwner(); }
     void OpenOnlineHelp(int viewId, int helpContextId) override;
     void UpdateUI(ENotification kind, const std::wstring& data) override;
     void SetUpdateAllViews(bool all) override { m_updateAllViews = all; }
