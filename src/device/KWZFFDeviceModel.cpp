@@ -12,8 +12,7 @@
 #include "model/services/UploadService.h"
 
 CKWZFFDeviceModel::CKWZFFDeviceModel()
-    : m_dataModel(std::make_unique<CKWZDataModel>()),
-      m_communicationService(std::make_unique<CKWZCommunicationService>(*this)),
+    : m_communicationService(std::make_unique<CKWZCommunicationService>(*this)),
       m_moduleUIService(std::make_unique<CKWZUIService>())
 {}
 
@@ -22,7 +21,6 @@ CKWZFFDeviceModel::~CKWZFFDeviceModel() = default;
 void CKWZFFDeviceModel::Initialize(const FFModelSetup& setup, bool strale)
 {
     m_strale = strale;
-    m_dataModel->BuildAlarmTables(strale);
     m_description = std::make_unique<CKWZDeviceDescription>(strale);
     InitializeModel(setup, *m_description);
 
@@ -32,7 +30,12 @@ void CKWZFFDeviceModel::Initialize(const FFModelSetup& setup, bool strale)
 
     InitializeUIService();
     m_communicationService->Initialize();
-    CKWZCommunicationServiceInitializer(*m_dataModel, *GetUploadService(), *GetDownloadService()).Initialize();
+    CKWZCommunicationServiceInitializer(GetDataModel(), *GetUploadService(), *GetDownloadService()).Initialize();
+}
+
+const CKWZDataModel& CKWZFFDeviceModel::GetDataModel() const
+{
+    return CKWZDataModel::Of(m_strale);
 }
 
 void CKWZFFDeviceModel::InitializeUIService()
@@ -42,7 +45,7 @@ void CKWZFFDeviceModel::InitializeUIService()
         return (m_communicationService->GetDeviceState(segment, device) &
                 (DeviceState::kLive | DeviceState::kAddressInUse)) != 0;
     };
-    m_moduleUIService->Initialize({GetDTMBase(), m_parameters, *m_dataModel, m_strale, moduleTag, isDeviceKnown});
+    m_moduleUIService->Initialize({GetDTMBase(), m_parameters, GetDataModel(), m_strale, moduleTag, isDeviceKnown});
 }
 
 void CKWZFFDeviceModel::InitializeResourceBlock()

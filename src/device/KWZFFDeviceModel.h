@@ -29,7 +29,7 @@ public:
     bool IsStraleDeviceVariant() const { return m_strale; }
 
     // These exist from construction. GetUIService is the generic one of the base.
-    const CKWZDataModel& GetDataModel() const { return *m_dataModel; }
+    const CKWZDataModel& GetDataModel() const;
     CKWZUIService& GetKWZUIService() const { return *m_moduleUIService; }
     CKWZCommunicationService& GetCommunicationService() const { return *m_communicationService; }
 
@@ -40,7 +40,6 @@ private:
 
     bool m_strale = false;
     std::unique_ptr<IFFDeviceDescription> m_description;
-    std::unique_ptr<CKWZDataModel> m_dataModel;
     std::unique_ptr<CKWZCommunicationService> m_communicationService;
     std::unique_ptr<CKWZUIService> m_moduleUIService;
 };

@@ -30,10 +30,9 @@ protected:
             AddActualModeEntries(*memory, strale);
         }
         offline.BeginEdit();
-        pages.BuildAlarmTables(strale);
         dtm.state = EDtmState::Online;
         ui.SetValueValidityPeriod(UINT32_MAX);
-        ui.Initialize({dtm, parameters, pages, strale, [] { return L"M&1"; },
+        ui.Initialize({dtm, parameters, CKWZDataModel::Of(strale), strale, [] { return L"M&1"; },
                        [this](unsigned segment, unsigned device) {
                            return ui.GetDWORDParameterValue(Device::Id(segment, device, Device::kAddress), true) != 0;
                        }});
@@ -86,7 +85,6 @@ protected:
     CParameters parameters;
     CVirtualMemory online{nullptr, &services, L"OnlineParameters", true};
     CVirtualMemory offline{nullptr, &services, L"OfflineParameters", false};
-    CKWZDataModel pages;
     CKWZUIService ui;
 
 private:

@@ -27,6 +27,16 @@ const Group& FindGroup(const std::map<NavigationEntryTag, Group>& table, unsigne
 
 } // namespace
 
+const CKWZDataModel& CKWZDataModel::Of(bool strale)
+{
+    if (strale) {
+        static const CKWZDataModel withFieldDiagnostics(true);
+        return withFieldDiagnostics;
+    }
+    static const CKWZDataModel plain(false);
+    return plain;
+}
+
 void CKWZDataModel::BuildAlarmTables(bool strale)
 {
     for (unsigned segment = 1; segment <= kSegmentCount; ++segment) {

@@ -1,5 +1,5 @@
 // The map of the module's pages: for each block and device the rows that its page shows and the bits that report their
-// alarms. It is built once at start-up; after that any thread may read it.
+// alarms. It never changes, and any thread may read it.
 // A block, device or page that does not exist throws CBaseException.
 #pragma once
 
@@ -31,11 +31,10 @@ public:
         PerLimit<uint32_t> bits;
     };
 
-    CKWZDataModel() = default;
+    // The tables take most of a megabyte and depend on the edition alone, so the DTMs of a process share them.
+    static const CKWZDataModel& Of(bool strale);
     CKWZDataModel(const CKWZDataModel&) = delete;
     CKWZDataModel& operator=(const CKWZDataModel&) = delete;
-
-    void BuildAlarmTables(bool strale);
 
     // The alarm word of a block or of a device; 0 where there is none.
     static ParameterId GetAlarmParameterID(unsigned uiBlock);
@@ -55,6 +54,8 @@ public:
     const AlarmBitTable& GetAlarmBitTable() const { return m_alarmBits; }
 
 private:
+    explicit CKWZDataModel(bool strale) { BuildAlarmTables(strale); }
+    void BuildAlarmTables(bool strale);
     void AddPage(unsigned uiBlock, unsigned subIndex, PageGroups page);
 
     AlarmTable m_alarmRecords;

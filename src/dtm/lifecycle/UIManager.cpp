@@ -75,12 +75,13 @@ std::shared_ptr<CUIManager::Control> CUIManager::TakeControl(std::wstring_view i
     return control;
 }
 
-// Of one control, or with null of all. A delivery that is under way is given a moment to arrive.
+// Of one control, or with null of all. The thread is given a moment to end a delivery and to let go of its proxies.
 void CUIManager::RemoveNotifications(const Control* control)
 {
     m_queue.RemoveIf([&](const Notification& queued) { return !control || queued.control.get() == control; });
-    (void)m_queue.AddFront({});
-    PumpUntil([this] { return !m_delivering; }, kControlWait, EPump::AllButInput);
+    const unsigned releases = m_proxyReleases;
+    if (m_queue.AddFront({}))
+        PumpUntil([&] { return m_proxyReleases != releases; }, kControlWait, EPump::AllButInput);
 }
 
 CUIManager::Controls CUIManager::GetControls() const
@@ -135,19 +136,15 @@ void CUIManager::Enqueue(std::shared_ptr<const Control> control, ENotification k
 void CUIManager::Deliver(const Notification& notification)
 {
     const auto& [control, kind, data] = notification;
-    m_delivering = true;
-    GuardLog([&] {
-        if (!control || !control->object)
-            return;
+    if (!control) {
+        m_proxies.clear();
+        ++m_proxyReleases;
+    } else if (control->object) {
         ComPtr<IUpdateUI>& proxy = m_proxies[control];
         if (!proxy)
             proxy = control->object.Get();
         if (proxy)
             proxy->UpdateUI(static_cast<LONG>(kind), ToVariant(data));
-    });
-    if (!control || m_queue.GetCount() == 0) {
-        m_proxies.clear();
-        m_delivering = false;
     }
 }
 

@@ -65,9 +65,9 @@ private:
     Controls m_controls;
     std::atomic<bool> m_shutDown = false;
     // An upload sends thousands of notifications, and making a proxy costs a hundred times more than calling it. So
-    // the delivery thread, which alone touches these, keeps them until the queue is empty.
+    // the delivery thread, which alone touches these, keeps them until a control goes.
     std::map<std::shared_ptr<const Control>, ComPtr<IUpdateUI>> m_proxies;
-    std::atomic<bool> m_delivering = false;
+    std::atomic<unsigned> m_proxyReleases = 0;
     CWorkerQueue<Notification> m_queue{[this](const Notification& notification) { Deliver(notification); }};
     CInvokeDecoupler m_closeRequests;
 };

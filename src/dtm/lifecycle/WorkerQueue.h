@@ -109,10 +109,12 @@ private:
         const std::scoped_lock lock(m_mutex);
         if (m_state != EState::Running)
             return false;
-        if (m_queue.empty())
-            m_pauseRequested = false;
         m_queue.insert(atFront ? m_queue.begin() : m_queue.end(), std::move(request));
-        m_wake.Set();
+        // With more requests than this one, the thread has been woken already or is to stay parked.
+        if (m_queue.size() == 1) {
+            m_pauseRequested = false;
+            m_wake.Set();
+        }
         return true;
     }
 

@@ -11,14 +11,8 @@ namespace {
 class DataModel : public DescribedModule
 {
 protected:
-    DataModel()
-    {
-        plain.BuildAlarmTables(false);
-        strale.BuildAlarmTables(true);
-    }
-
-    CKWZDataModel plain;
-    CKWZDataModel strale;
+    const CKWZDataModel& plain = CKWZDataModel::Of(false);
+    const CKWZDataModel& strale = CKWZDataModel::Of(true);
 };
 
 // "identifier:flags" for each row, in hexadecimal.

@@ -29,9 +29,7 @@ TEST_F(Texts, ExistForEveryKeyOfTheTables)
             for (const CPossibleEnumValue& entry : listed->GetPossibleValues())
                 keys.insert({entry.GetLabel(), entry.GetHelp()});
     }
-    CKWZDataModel pages;
-    pages.BuildAlarmTables(true);
-    for (const auto& [tag, group] : pages.GetAlarmTable())
+    for (const auto& [tag, group] : CKWZDataModel::Of(true).GetAlarmTable())
         for (const AlarmRecord& record : group)
             keys.insert(record.tooltipKeys.begin(), record.tooltipKeys.end());
     keys.erase(L"");
@@ -55,8 +53,7 @@ TEST_F(Texts, FillTheirPatternsAndKeepTheirCharacters)
 TEST_F(Texts, NameEachAlarmBitAfterTheValueAndLimitThatItReports)
 {
     constexpr PerLimit<const wchar_t*> kRoles{L" low", L" low-low", L" high", L" high-high"};
-    CKWZDataModel pages;
-    pages.BuildAlarmTables(false);
+    const CKWZDataModel& pages = CKWZDataModel::Of(false);
     for (const auto& [tag, group] : pages.GetAlarmBitTable()) {
         for (const auto& [id, bits] : group) {
             const auto& word = memory.Get<CBitEnumParameter>(pages.FindAlarmBits(id)->alarmWord);
