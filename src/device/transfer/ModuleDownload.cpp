@@ -16,6 +16,18 @@ constexpr TransferTexts kTexts{L"DOWNLOAD_SERVICE_PROGRESS", L"DOWNLOADING_ERROR
 // From this many objects on, the block's whole limits view is written instead.
 constexpr size_t kWholeViewThreshold = 30;
 
+// Unlike a command, these do no harm when they are written once too often.
+std::vector<ParameterId> GetTagsAndModes()
+{
+    std::vector<ParameterId> ids{Standard::kModeTarget.In(Block::kResource), Standard::kModeTarget.In(Block::kSystem)};
+    for (unsigned segment = 1; segment <= kSegmentCount; ++segment) {
+        ids.insert(ids.end(), {Segment::Id(segment, Standard::kModeTarget), Segment::Id(segment, Segment::kTag)});
+        for (unsigned device = 1; device <= kDevicesPerSegment; ++device)
+            ids.push_back(Device::Id(segment, device, Device::kTag));
+    }
+    return ids;
+}
+
 } // namespace
 
 CModuleDownload::CModuleDownload(CModuleAccess& module, const std::atomic<bool>& cancel)
@@ -43,10 +55,14 @@ void CModuleDownload::FindChanges()
     offline.GetBufferAdministration().CommitEdit();
     m_changed = offline.GetDifferingParameterIds(m_module.Online());
 
-    // A limit that the device has not given may differ too, whatever the online memory holds.
+    // A setting that the device has not given or confirmed may differ too, whatever the online memory holds.
     for (const CPrimitiveParameter* limit : m_module.GetLimits()) {
         if (!limit->IsValueAvailable())
             m_changed.push_back(limit->GetIdentifier());
+    }
+    for (const ParameterId id : GetTagsAndModes()) {
+        if (!m_module.Online().GetPrimitiveParameter(id).IsValueAvailable())
+            m_changed.push_back(id);
     }
     std::sort(m_changed.begin(), m_changed.end());
 }

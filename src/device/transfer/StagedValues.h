@@ -17,8 +17,11 @@ public:
 
     ~CStagedValues()
     {
-        for (const auto& [id, before] : m_unconfirmed)
+        for (const auto& [id, before] : m_unconfirmed) {
             before.value.SetValueData(before.bytes);
+            // Only the answer may have been lost, so the device need not hold the old value either.
+            m_module.Online().GetPrimitiveParameter(id).SetValueAvailable(false);
+        }
     }
 
     void Stage(std::span<const ParameterId> ids)
