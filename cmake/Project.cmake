@@ -17,6 +17,8 @@ if(CCACHE)
 endif()
 
 add_compile_definitions(UNICODE _UNICODE NOMINMAX _WIN32_WINNT=0x0601)
+# Without this, a std::recursive_mutex is never destroyed: each leaves a block of memory behind.
+add_compile_definitions(_GTHREAD_USE_RECURSIVE_MUTEX_INIT_FUNC)
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror;-Wno-missing-field-initializers>")
 # g++ 12 raises these from its optimiser, on correct uses of std::optional and std::string.
 add_compile_options(
