@@ -51,6 +51,7 @@ public:
     void SetAddress(unsigned address);
     void SetCommunication(IFdtCommunication* channel);
     void ReleaseCommunication();
+    bool HasCommunication() const { return m_hasCommunication; }
     // Both ask for the transfer, wait for its end and return whether it succeeded.
     bool Upload();
     bool Download();

@@ -41,6 +41,12 @@ void CSimulatedChannel::ReleaseHeldResponses()
         m_queue.Post(std::move(response));
 }
 
+void CSimulatedChannel::DropHeldResponses()
+{
+    const std::scoped_lock lock(m_mutex);
+    m_held.clear();
+}
+
 void CSimulatedChannel::AbortConnection()
 {
     const std::scoped_lock lock(m_mutex);
@@ -69,6 +75,12 @@ std::vector<Request> CSimulatedChannel::Requests() const
 {
     const std::scoped_lock lock(m_mutex);
     return m_requests;
+}
+
+size_t CSimulatedChannel::RequestCount() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_requests.size();
 }
 
 std::vector<std::wstring> CSimulatedChannel::Transcript() const
@@ -206,6 +218,8 @@ CResponseQueue::Event CSimulatedChannel::Answer(const Request& request, std::wst
         response.resize(response.size() / 2);
     else if (fault.kind == EFault::Replace)
         response = fault.response;
+    else if (fault.kind == EFault::Alter)
+        response = fault.alter(request, response);
     else if (fault.kind == EFault::UpperCaseInvokeId)
         invokeId = CStringUtilities::ToUpper(invokeId);
 

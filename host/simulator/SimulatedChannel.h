@@ -27,6 +27,7 @@ enum class EFault
     ShortData, // of a read lacks its last byte
     Malformed, // is not XML
     Replace,   // is `response`
+    Alter,     // is what `alter` makes of it
     // The request does not reach the device:
     Refuse,             // the call answers FALSE
     Fail,               // the call returns E_FAIL
@@ -49,6 +50,7 @@ struct Fault
     std::chrono::milliseconds delay{};
     std::wstring response;
     ServiceError error = kAccessDenied;
+    std::function<std::wstring(const Request&, std::wstring response)> alter;
 };
 
 class CSimulatedChannel : public CComObject<Dual<IFdtCommunication, kFdtLibrary>>
@@ -60,6 +62,7 @@ public:
     void Inject(Fault fault);
     void ClearFaults();
     void ReleaseHeldResponses();
+    void DropHeldResponses();
     // Tells the DTM that its connection is gone; or that another is, which leaves its own as it was.
     void AbortConnection();
     void AbortOtherConnection(const std::wstring& reference);
@@ -68,6 +71,7 @@ public:
 
     bool IsConnected() const;
     std::vector<Request> Requests() const;
+    size_t RequestCount() const;
     // One line a request: its service, then index, sub-index and data if it has them, "FmsWriteRequest 400.2 0A".
     std::vector<std::wstring> Transcript() const;
     void ForgetRequests();
