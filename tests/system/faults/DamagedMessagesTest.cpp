@@ -97,8 +97,8 @@ TEST_P(DamagedResponse, GivesAnErrorOrAResultAndTheNextOneIsHeard)
                            damaged.how);
             // The module's tag is an ornament: an upload goes on without it.
             unreadable = damaged.unreadable && request.service != L"SmIdentifyRequest";
-            misleading = !damaged.unreadable &&
-                         (request.service == L"ConnectRequest" || request.service == L"FmsInitiateRequest");
+            misleading = request.service == L"ConnectRequest" ||
+                         (request.service == L"FmsInitiateRequest" && !damaged.unreadable);
             return damaged.text;
         };
         session.channel->Inject({.kind = EFault::Alter, .number = struck, .alter = damage});
@@ -109,7 +109,7 @@ TEST_P(DamagedResponse, GivesAnErrorOrAResultAndTheNextOneIsHeard)
             session.client->View(2);
             session.frame.Save();
         }
-        // The DTM cannot know that it was given a wrong reference. It reports errors until the user connects anew.
+        // With a wrong reference, or none, the DTM reports errors until the user connects anew.
         if (misleading) {
             session.frame.ReleaseCommunication();
             session.Settle();

@@ -57,14 +57,6 @@ std::wstring LimitsInModule(Session& session)
     return hex;
 }
 
-// They come last. The bus information before them changes when a channel is released.
-std::wstring ValuesInDataSet(Session& session)
-{
-    const DataSet& saved = session.frame.Save();
-    const std::wstring_view text(reinterpret_cast<const wchar_t*>(saved.data()), saved.size() / sizeof(wchar_t));
-    return std::wstring(text.substr(text.find(L"<DeviceModel")));
-}
-
 // The frame takes over the upload that begins with the channel, so the first request is the one to connect.
 const Operation kUpload{
     "Upload",
@@ -76,7 +68,7 @@ const Operation kUpload{
     },
     [](Session& session) { return TransferOutcome(session, ENotification::UploadFinished, L"OnUploadFinished"); },
     CancelTransfer,
-    ValuesInDataSet,
+    [](Session& session) { return ValuesIn(session.frame.Save()); },
 };
 
 // The limits are applied without a channel, as in the office, and brought to the module afterwards.
@@ -159,17 +151,17 @@ class Interrupted : public testing::TestWithParam<std::tuple<Operation, Interrup
 protected:
     void SetUp() override
     {
-        if (interruption.fault == EFault::Never) {
-            m_installation.emplace().Write(L"XML\\DTMSettings.xml",
-                                           "<configuration><add key='CommunicationTimeout' ConnectTimeout='3000' "
-                                           "TransactionTimeout='3000'/></configuration>");
-        }
+        if (interruption.fault == EFault::Never)
+            m_installation.emplace();
+        const auto start = std::chrono::steady_clock::now();
         Session rehearsal;
         Prepare(rehearsal);
         operation.start(rehearsal);
         ASSERT_TRUE(AwaitOutcome(rehearsal));
         requests = rehearsal.channel->Transcript();
         effect = operation.effect(rehearsal);
+        if (m_installation)
+            ShortenTimeOuts(std::chrono::ceil<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start));
     }
 
     void Prepare(Session& session) const
@@ -209,6 +201,16 @@ protected:
     std::wstring effect;
 
 private:
+    // However slow the machine is, no single answer takes half as long as hundreds of them did.
+    void ShortenTimeOuts(std::chrono::milliseconds rehearsal) const
+    {
+        using namespace std::chrono_literals;
+        const std::string time = std::to_string(std::clamp(rehearsal / 2, 3000ms, 30'000ms).count());
+        m_installation->Write(L"XML\\DTMSettings.xml",
+                              "<configuration><add key='CommunicationTimeout' ConnectTimeout='" + time +
+                                  "' TransactionTimeout='" + time + "'/></configuration>");
+    }
+
     std::optional<PrivateInstallation> m_installation;
 };
 
@@ -219,8 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(Interrupted, ReportsNoFalseSuccessAndCanBeRepeated)
 {
     Rounds(3, Rounds::kWithChannelPerProcess).Run([&](Round& round) {
-        const size_t struck = round.number == 0   ? 0
-                              : round.number == 1 ? requests.size() - 1
+        const size_t struck = round.number == 1   ? 0
+                              : round.number == 2 ? requests.size() - 1
                                                   : 1 + round.Below(requests.size() - 2);
         round.Announce("request " + std::to_string(struck) + ", " + testing::PrintToString(requests[struck]));
         Session session;

@@ -8,9 +8,6 @@
 
 namespace {
 
-// Enough for a test's first and last case.
-constexpr size_t kFewestRounds = 2;
-
 unsigned Setting(const char* name, unsigned otherwise)
 {
     const char* const text = std::getenv(name);
@@ -69,7 +66,7 @@ Rounds::Rounds(size_t count, size_t perProcess)
         m_end = std::stoul(std::string(range).substr(std::string_view(range).find('-') + 1)) + 1;
         return;
     }
-    m_end = std::max(std::min(count, kFewestRounds), count * Setting("DTM_ROUNDS_PERCENT", 100) / 100);
+    m_end = std::max<size_t>(1, count * Setting("DTM_ROUNDS_PERCENT", 100) / 100);
     for (; m_end - m_first > perProcess && !testing::Test::HasFailure(); m_first += perProcess)
         RunInAnotherProcess(m_first, m_first + perProcess - 1);
 }

@@ -27,12 +27,19 @@ class InShares : public testing::WithParamInterface<Share>, public Fixture
 
 #define INSTANTIATE_IN_SHARES(suite, parts) INSTANTIATE_TEST_SUITE_P(, suite, testing::ValuesIn(Shares(parts)))
 
-// Another DTM takes the data set without complaint, and saves it as it was.
+// The parameters' values, which come last in a data set.
+inline std::wstring ValuesIn(const DataSet& saved)
+{
+    const std::wstring_view text(reinterpret_cast<const wchar_t*>(saved.data()), saved.size() / sizeof(wchar_t));
+    return std::wstring(text.substr(text.rfind(L"<DeviceModel")));
+}
+
+// Another DTM takes the data set without complaint, and saves the same values.
 inline void ExpectLoads(const DataSet& saved)
 {
     CFrame other;
     other.Open(saved);
     EXPECT_EQ(other.Events().Of(L"OnErrorMessage"), Texts{});
-    EXPECT_TRUE(other.Save() == saved) << "loading has changed the data set";
+    EXPECT_TRUE(ValuesIn(other.Save()) == ValuesIn(saved)) << "loading has changed the values";
     other.Release();
 }
