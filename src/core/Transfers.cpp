@@ -4,6 +4,7 @@
 #include "device/KWZFFDeviceModel.h"
 #include "device/description/Identifiers.h"
 #include "device/transfer/KWZCommunicationService.h"
+#include "dtm/frame/IFdtInterfaceAccess.h"
 #include "model/services/AuditService.h"
 
 using namespace std::chrono_literals;
@@ -144,6 +145,8 @@ CommandRequest CTransfers::MakeUploadRequest(CCommandWorker::Duration delay)
 
 void CTransfers::UploadAllParameters()
 {
+    // While this is held, COM reuses the frame's proxies; making them anew costs as much as ten reads for each signal.
+    const auto frame = m_dtm.GetInterfaceAccess().GetContainer();
     CDataSetLock lock(m_dtm.GetPersistenceManager());
     FinishUpload(Perform(static_cast<bool>(lock), L"LOCKING_DATASET_FAILED_UPLOAD_PARAMETERS_NOT_PERFORMED",
                          [&] { return m_module.PerformUploadFromDevice(m_silentUpload); }),
