@@ -86,8 +86,6 @@ std::wstring AbortDocument(std::wstring_view reference)
 
 } // namespace
 
-CCommunicationProvider::CCommunicationProvider() : m_ownership(OwnHandle(CreateMutexW(nullptr, FALSE, nullptr))) {}
-
 CCommunicationProvider::~CCommunicationProvider()
 {
     // A response that arrives while we wait for the thread must not reach a DTM that is half gone.
@@ -141,12 +139,12 @@ void CCommunicationProvider::Terminate()
 
 bool CCommunicationProvider::ObtainOwnership(std::chrono::milliseconds timeout)
 {
-    return WaitForAny({m_ownership.get()}, timeout, EPump::Nothing).has_value();
+    return m_ownership.Obtain(timeout);
 }
 
 void CCommunicationProvider::ReleaseOwnership()
 {
-    ReleaseMutex(m_ownership.get());
+    m_ownership.Release();
 }
 
 void CCommunicationProvider::BeginOptimization()

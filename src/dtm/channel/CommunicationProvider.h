@@ -9,6 +9,7 @@
 #include "dtm/channel/ResponseRegistry.h"
 #include "dtm/frame/IFdtInterfaceAccess.h"
 #include "dtm/lifecycle/IDTMStatus.h"
+#include "platform/threads/Ownership.h"
 
 #include <map>
 #include <memory>
@@ -28,7 +29,6 @@ enum class EConnectionState
 class CCommunicationProvider final : private ICommunicationEventsHandler
 {
 public:
-    CCommunicationProvider();
     // Joins the events thread, dispatching messages meanwhile.
     ~CCommunicationProvider();
 
@@ -104,7 +104,7 @@ private:
     ComPtr<IFdtCommunication> m_cachedChannel;
     DWORD m_cachingThread = 0;
 
-    const UniqueHandle m_ownership;
+    COwnership m_ownership;
     CResponseRegistry m_registry;
     // Last, because its thread uses everything above.
     std::unique_ptr<CCommunicationEventsThread> m_events;
