@@ -10,7 +10,9 @@ using namespace host;
 
 namespace {
 
-constexpr int kRounds = 21;
+// Few and many DTMs take turns, so that a change in the machine's pace strikes both.
+constexpr int kTurns = 5;
+constexpr int kRounds = 5;
 constexpr int kEmptyCalls = 500;
 constexpr size_t kManyDtms = 100;
 
@@ -35,6 +37,12 @@ void OpenNew(CFrame& frame)
     frame.OpenNew(kDeviceType);
 }
 
+void ReleaseAllButFirst(std::list<CFrame>& frames)
+{
+    for (; frames.size() > 1; frames.pop_back())
+        frames.back().Release();
+}
+
 } // namespace
 
 void MeasureStartUp()
@@ -46,24 +54,28 @@ void MeasureStartUp()
 
     Figure create{"create to Configured, second DTM", 1};
     Figure load{"load to Configured, second DTM", 1};
-    for (int round = 0; round < kRounds; ++round) {
-        create.times.push_back(TimeStartUp(OpenNew));
-        load.times.push_back(TimeStartUp([&](CFrame& frame) { frame.Open(dataSet); }));
-        create.floors.push_back(TimeEmptyCalls(kEmptyCalls));
+    Figure last{"create to Configured, 100th DTM", 1.2};
+    double memory = 0;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        for (int round = 0; round < kRounds; ++round) {
+            create.times.push_back(TimeStartUp(OpenNew));
+            load.times.push_back(TimeStartUp([&](CFrame& frame) { frame.Open(dataSet); }));
+            create.floors.push_back(TimeEmptyCalls(kEmptyCalls));
+        }
+        while (frames.size() < kManyDtms - 1)
+            OpenNew(frames.emplace_back());
+        for (int round = 0; round < kRounds; ++round)
+            last.times.push_back(TimeStartUp(OpenNew));
+        OpenNew(frames.emplace_back());
+        memory = std::max(memory, PrivateMegabytes() - memoryBefore);
+        ReleaseAllButFirst(frames);
     }
+    frames.front().Release();
+
     load.floors = create.floors;
+    last.floors = create.times;
     Print(create);
     Print(load);
-
-    while (frames.size() < kManyDtms - 1)
-        OpenNew(frames.emplace_back());
-    Figure last{"create to Configured, 100th DTM", 1.2, {}, create.times};
-    for (int round = 0; round < kRounds; ++round)
-        last.times.push_back(TimeStartUp(OpenNew));
     Print(last);
-
-    OpenNew(frames.emplace_back());
-    PrintSize("private memory for each DTM, 100 open", (PrivateMegabytes() - memoryBefore) / kManyDtms, 6);
-    for (CFrame& frame : frames)
-        frame.Release();
+    PrintSize("private memory for each DTM, 100 open", memory / kManyDtms, 6);
 }

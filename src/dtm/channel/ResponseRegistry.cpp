@@ -3,13 +3,14 @@
 #include "base/errors/Guard.h"
 
 #include <algorithm>
+#include <utility>
 
 void CResponseRegistry::SetEnabled(bool enabled)
 {
     const std::scoped_lock lock(m_mutex);
     m_enabled = enabled;
     if (!enabled)
-        m_wake.Set();
+        WakeWaiter();
 }
 
 EWaitResult CResponseRegistry::WaitForResponse(CPendingResponse& query, std::chrono::milliseconds timeout)
@@ -23,15 +24,18 @@ EWaitResult CResponseRegistry::WaitForResponse(CPendingResponse& query, std::chr
         return EWaitResult::Aborted;
     m_awaited = &query;
     m_delivered = false;
-    m_wake.Reset();
+    m_woken = false;
     lock.unlock();
 
     bool timedOut = false;
-    GuardLog([&] { timedOut = !m_wake.Wait(timeout, m_dispatchMessages ? EPump::AllButInput : EPump::Nothing); });
+    const EPump pump = m_dispatchMessages ? EPump::AllButInput : EPump::Nothing;
+    const bool waited = GuardLog([&] { timedOut = !m_wake.Wait(timeout, pump); });
 
     // Decided under the lock: a record that came just after the time-out is in the query and must not be lost.
     lock.lock();
     m_awaited = nullptr;
+    if (timedOut || !waited)
+        m_wake.Reset();
     if (m_delivered)
         return EWaitResult::Response;
     return timedOut && m_enabled ? EWaitResult::Timeout : EWaitResult::Aborted;
@@ -45,7 +49,7 @@ bool CResponseRegistry::Store(CPendingResponse record)
     if (m_awaited && !m_delivered && record.Matches(*m_awaited)) {
         *m_awaited = std::move(record);
         m_delivered = true;
-        m_wake.Set();
+        WakeWaiter();
     } else {
         m_stored.push_back(std::move(record));
     }
@@ -63,6 +67,13 @@ void CResponseRegistry::Clear()
 {
     const std::scoped_lock lock(m_mutex);
     m_stored.clear();
+}
+
+// Under the lock. At most once for a wait, so that no signal is left over for the next.
+void CResponseRegistry::WakeWaiter()
+{
+    if (m_awaited && !std::exchange(m_woken, true))
+        m_wake.Set();
 }
 
 bool CResponseRegistry::TakeStored(CPendingResponse& query)

@@ -32,13 +32,15 @@ public:
     void Clear();
 
 private:
+    void WakeWaiter();
     bool TakeStored(CPendingResponse& query);
 
     std::mutex m_mutex;
     std::list<CPendingResponse> m_stored;
     CPendingResponse* m_awaited = nullptr;
     bool m_delivered = false;
+    bool m_woken = false;
     bool m_enabled = true;
     std::atomic<bool> m_dispatchMessages = false;
-    CEvent m_wake;
+    CEvent m_wake{EReset::Automatic};
 };
