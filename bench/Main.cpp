@@ -5,6 +5,7 @@
 #include "bench/Measurements.h"
 #include "platform/threads/Apartment.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
