@@ -58,7 +58,7 @@ add_custom_target(dist)
 # dtm_library(<name> <folder> [<library>...]): a static library of all the C++ sources below the folder.
 function(dtm_library name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    add_library(${name} STATIC ${sources} ${DTM_GENERATED}/Empty.cpp)
+    add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARGN})
     target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()

@@ -10,5 +10,6 @@
 #include <ocidl.h>
 #include <olectl.h>
 
-// A name that our own classes use; the Win32 function is GetMessageW.
+// Names that our own classes use; the Win32 functions are FindTextW and GetMessageW.
+#undef FindText
 #undef GetMessage
