@@ -25,6 +25,14 @@ const CNamespaceManager& Namespaces()
     return namespaces;
 }
 
+// As the platform reads a long from text, which is how channels write this number.
+int32_t ToLong(std::wstring_view text)
+{
+    _variant_t value = ToVariant(text);
+    CheckResult(VariantChangeType(&value, &value, 0, VT_I4));
+    return value.lVal;
+}
+
 } // namespace
 
 template <class Value>
@@ -158,7 +166,7 @@ CFmsIdentity CFFH1XMLExtractor::GetFmsIdentity() const
 
 CFmsObjectDescriptions CFFH1XMLExtractor::GetObjectDescriptions() const
 {
-    return {Get<bool>(L"//@moreFollows"), static_cast<uint8_t>(Get<int32_t>(L"//@numberOfObjectDescriptions")),
+    return {Get<bool>(L"//@moreFollows"), static_cast<uint8_t>(ToLong(Get(L"//@numberOfObjectDescriptions"))),
             GetByteArray()};
 }
 

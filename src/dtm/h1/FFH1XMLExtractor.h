@@ -1,5 +1,6 @@
 // One response of the H1 channel, parsed once and read into records. One thread at a time may use it.
-// A mandatory value that is missing throws MissingAttribute with its query; a malformed one a standard exception.
+// A mandatory value that is missing throws MissingAttribute with its query; a malformed one a standard exception, or
+// _com_error for the number of object descriptions.
 #pragma once
 
 #include "base/xml/XmlNode.h"

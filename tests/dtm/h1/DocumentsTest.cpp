@@ -102,4 +102,18 @@ TEST(H1Responses, OptionalValuesMayBeMissing)
               EFmsLogicalStatus{3});
 }
 
+TEST(H1Responses, TheNumberOfObjectDescriptionsIsReadAsThePlatformReadsALong)
+{
+    const auto count = [](const std::wstring& number) {
+        return Response(L"<m:FmsGetOdResponse moreFollows='0' numberOfObjectDescriptions='" + number + L"'/>")
+            .GetObjectDescriptions()
+            .count;
+    };
+    EXPECT_EQ(count(L"3"), 3);
+    EXPECT_EQ(count(L"258"), 2) << "the low byte";
+    EXPECT_EQ(count(L"2.6"), 3);
+    EXPECT_EQ(ERROR_OF(count(L"three")), 549);
+    EXPECT_EQ(ERROR_OF(count(L"4294967296")), 549);
+}
+
 } // namespace
