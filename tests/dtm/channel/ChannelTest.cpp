@@ -130,6 +130,21 @@ TEST_F(Channel, WhatTheFrameAssignedProtectsItAndSurvivesBeingSetUpAgain)
     EXPECT_EQ(configuration->SetParameterXML(Parameters(L"PV")), static_cast<HRESULT>(0x80040241));
 }
 
+TEST_F(Channel, WithoutProtocolsOffersNone)
+{
+    channel = MakeChannel(kChannelModeCommunication, *dtm);
+    configuration = channel;
+    configuration->SetChannelId(ToBstr(L"PV_Id"));
+    dtm->state = EDtmState::Online;
+    CBstr text;
+    EXPECT_EQ(configuration->GetSupportedProtocolsXML(text.Out()), static_cast<HRESULT>(0x80040210));
+    EXPECT_EQ(ComPtr<IFdtCommunication>(channel)->GetSupportedProtocols(text.Out()), S_OK);
+    EXPECT_STREQ(text, L"");
+    const size_t logged = log.Messages(ELogLevel::Error).size();
+    EXPECT_EQ(Get(), L"");
+    EXPECT_EQ(log.Messages(ELogLevel::Error).size(), logged + 1);
+}
+
 TEST_F(Channel, OffersInterfacesByItsModes)
 {
     for (const uint32_t modes : {1, 2, 4}) {

@@ -49,6 +49,9 @@ TEST_F(H1Access, OpensEachVfdOnceAndClosesThemInTagOrder)
               (Texts{L"ConnectRequest", L"SmIdentifyRequest", L"FmsInitiateRequest", L"FmsReadRequest 400",
                      L"SmIdentifyRequest", L"FmsInitiateRequest", L"FmsReadRequest 400", L"FmsReadRequest 401",
                      L"FmsAbortRequest", L"FmsAbortRequest", L"DisconnectRequest"}));
+    EXPECT_EQ(channel->Requests()[0].text,
+              L"<?xml version=\"1.0\"?>\t\t<FDT xmlns=\"x-schema:FdtFFH1CommunicationSchema.xml\">"
+              L"\t\t<ConnectRequest/>\t\t</FDT>");
     EXPECT_TRUE(Sent(1, LR"(linkId="0" nodeId="20" selector="0")"));
     EXPECT_TRUE(Sent(2, LR"(connectOption="NMAAccess")") && Sent(2, LR"(vfdTag="")"));
     EXPECT_TRUE(Sent(5, LR"(connectOption="VCRSelector")") && Sent(5, LR"(vfdTag="FBAP")"));
@@ -136,6 +139,20 @@ TEST_F(H1Access, AfterAnAbortEverythingIsOpenedAnew)
               (Texts{L"ConnectRequest", L"SmIdentifyRequest", L"FmsInitiateRequest", L"FmsReadRequest 401"}));
 }
 
+TEST_F(H1Access, AnAbortThatFailsStillForgetsTheFmsConnections)
+{
+    Read();
+    LogCapture log;
+    dtm.communication.Reset();
+    h1.Abort();
+    EXPECT_TRUE(log.Has(L"Invalid Communication Pointer"));
+    dtm.communication.Reset(channel.get());
+
+    channel->ForgetRequests();
+    EXPECT_EQ(Read(), L"AB");
+    EXPECT_EQ(channel->Transcript(), (Texts{L"SmIdentifyRequest", L"FmsInitiateRequest", L"FmsReadRequest 401"}));
+}
+
 TEST_F(H1Access, AConnectionThatCannotBeOpenedIsTriedAgainNextTime)
 {
     const std::pair<host::Fault, std::wstring> cases[] = {
@@ -146,6 +163,11 @@ TEST_F(H1Access, AConnectionThatCannotBeOpenedIsTriedAgainNextTime)
          L"578 CommunicationProvider is not connected."},
         {{EFault::DeviceError, L"SmIdentifyRequest"},
          L"567 Failed to identify the device: deviceFailedRespondIdentify"},
+        {{.kind = EFault::Replace,
+          .service = L"SmIdentifyRequest",
+          .response =
+              L"<SmIdentifyResponse xmlns:t='x-schema:FdtFFDataTypesSchema.xml' t:communicationReference='R'/>"},
+         L"567 Failed to identify the device: success"},
         {{EFault::DeviceError, L"FmsInitiateRequest"}, L"578 Error creating FMS Connection for FBAP"},
         {{EFault::CommunicationError, L"FmsInitiateRequest"}, L"578 Error creating FMS Connection for FBAP"},
     };
