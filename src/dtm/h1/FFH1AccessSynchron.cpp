@@ -4,6 +4,8 @@
 #include "base/log/Logger.h"
 #include "base/system/IdGenerator.h"
 #include "base/text/Format.h"
+#include "base/text/NumberParser.h"
+#include "base/xml/XmlLoader.h"
 #include "dtm/channel/CommunicationProvider.h"
 #include "dtm/h1/FFH1XMLBuilder.h"
 #include "dtm/h1/FFH1XMLExtractor.h"
@@ -23,6 +25,22 @@ constexpr std::pair<uint32_t, EFmsConnectOption> kConnectOptions[] = {
     {2, EFmsConnectOption::VcrSelector},
     {4, EFmsConnectOption::FbapConnect},
 };
+
+// The text before the first dot and after the last; 0.0.0.0 when the request states none that can be read.
+FdtVersion RequestedSchemaVersion(const std::wstring& request)
+{
+    FdtVersion version;
+    GuardLog([&] {
+        const std::wstring text =
+            GetXMLLoader().LoadFromString(request).SelectText(L"/FDT/@schemaVersion").value_or(L"");
+        const size_t first = text.find(L'.');
+        const auto major = TryParseNumber<uint32_t>(std::wstring_view(text).substr(0, first));
+        const auto minor = TryParseNumber<uint32_t>(std::wstring_view(text).substr(text.rfind(L'.') + 1));
+        if (first != text.npos && major && minor)
+            version.Set(*major, *minor, 0, 0);
+    });
+    return version;
+}
 
 CFFH1XMLExtractor ValidateResponseXML(const std::wstring& text)
 {
@@ -122,18 +140,36 @@ bool CFFH1AccessSynchron::IsConnected() const
     return Provider().IsOnline();
 }
 
-void CFFH1AccessSynchron::Connect()
+void CFFH1AccessSynchron::Connect(const FdtVersion& requested)
 {
     GuardRethrow([&] {
         // FMS connections end with the channel's, however that ended.
         m_connections.clear();
+        m_communicationVersion = requested;
         Provider().ClearAll();
+        const std::wstring request = ConnectRequest();
+        LowerCommunicationVersionTo(RequestedSchemaVersion(request));
         const std::wstring invokeId = CreateGuidString();
-        Provider().ConnectRequest(invokeId, kH1ProtocolId, ConnectRequest());
+        Provider().ConnectRequest(invokeId, kH1ProtocolId, request);
         ValidateResponseXML(Await(invokeId, m_connectTimeout));
-        if (Provider().GetConnectionState() != EConnectionState::Connected)
+        if (Provider().GetCommunicationReference().empty() ||
+            Provider().GetConnectionState() != EConnectionState::Connected)
             throw CBaseException(EError::NoConnection, L"CommunicationProvider is not connected.");
+        LowerCommunicationVersionTo(Provider().GetParentFdtVersion());
     });
+}
+
+FdtVersion CFFH1AccessSynchron::GetCommunicationVersion() const
+{
+    const std::scoped_lock lock(m_versionMutex);
+    return m_communicationVersion;
+}
+
+void CFFH1AccessSynchron::LowerCommunicationVersionTo(const FdtVersion& version)
+{
+    const std::scoped_lock lock(m_versionMutex);
+    if (version.Compare(m_communicationVersion) < 0)
+        m_communicationVersion = version;
 }
 
 void CFFH1AccessSynchron::Disconnect()

@@ -6,6 +6,7 @@
 // ownership (CAutoFFH1AccessRelease).
 #pragma once
 
+#include "dtm/channel/FdtVersion.h"
 #include "dtm/h1/FmsRecords.h"
 #include "platform/threads/Wait.h"
 
@@ -35,7 +36,10 @@ public:
     void ReleaseOwnership();
 
     bool IsConnected() const;
-    void Connect();
+    // The requested version starts the communication version, which then falls to the lowest of the connect
+    // request's schema and the parent channel's FDT version.
+    void Connect(const FdtVersion& requested = {});
+    FdtVersion GetCommunicationVersion() const;
     // Ends every FMS connection first. When one is not confirmed it throws, and the channel stays connected.
     void Disconnect();
     // Drops the channel's connection without waiting for anything. Never throws.
@@ -85,6 +89,7 @@ private:
     CAnswer<CFmsInitiateResponse, CFmsInitiateError> FMSInitiate(const std::wstring& vfdTag);
     std::wstring IdentifyDevice();
     void FMSAbort(const std::wstring& reference);
+    void LowerCommunicationVersionTo(const FdtVersion& version);
 
     std::atomic<CCommunicationProvider*> m_provider = nullptr;
     std::atomic<Duration> m_connectTimeout = kForever;
@@ -94,6 +99,8 @@ private:
     std::mutex m_vfdNumbersMutex;
     std::map<std::wstring, uint32_t> m_vfdNumbers;
     std::map<std::wstring, CFmsConnection> m_connections;
+    mutable std::mutex m_versionMutex;
+    FdtVersion m_communicationVersion;
 };
 
 // Holds the ownership of the access for a scope. Throws Busy when it cannot be had in time.

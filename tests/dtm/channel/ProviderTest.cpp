@@ -99,6 +99,16 @@ TEST_F(Provider, TakesTheParentVersionAsFarAsItCanBeRead)
     }
 }
 
+TEST_F(Provider, CommunicationVersionFallsToTheLowestSeen)
+{
+    // The connect request states no schema version, which counts as 0.0.0.0 and so is the lowest.
+    channel->SetParentInformation(
+        L"<v:FDTVersion xmlns:v='x-schema:DTMInformationSchema.xml' major='1' minor='2' release='0' build='0'/>");
+    EXPECT_EQ(ERROR_OF(OnWorker([&] { h1.Connect({1, 2, 1, 0}); })), 0);
+    EXPECT_EQ(h1.GetCommunicationVersion(), FdtVersion{});
+    h1.Abort();
+}
+
 TEST_F(Provider, PassesOverTheAbortOfAnotherConnection)
 {
     Connect();
