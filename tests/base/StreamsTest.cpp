@@ -1,11 +1,49 @@
 #include "base/streams/Repository.h"
 #include "base/text/Conversions.h"
+#include "platform/com/ComObject.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
+
+// A medium with room for a few bytes: a write that does not fit stores what fits and still answers S_OK.
+class CFullStream : public CComObject<IStream>
+{
+public:
+    explicit CFullStream(ULONG room) : m_room(room) {}
+
+    STDMETHODIMP Write(const void* bytes, ULONG count, ULONG* written) override
+    {
+        const ULONG taken = std::min(count, m_room);
+        m_room -= taken;
+        if (written)
+            *written = taken;
+        return m_stored->Write(bytes, taken, nullptr);
+    }
+
+    STDMETHODIMP Read(void* bytes, ULONG count, ULONG* read) override { return m_stored->Read(bytes, count, read); }
+    STDMETHODIMP Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position) override
+    {
+        return m_stored->Seek(move, origin, position);
+    }
+    STDMETHODIMP SetSize(ULARGE_INTEGER) override { return E_NOTIMPL; }
+    STDMETHODIMP CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override { return E_NOTIMPL; }
+    STDMETHODIMP Commit(DWORD) override { return S_OK; }
+    STDMETHODIMP Revert() override { return E_NOTIMPL; }
+    STDMETHODIMP LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+    STDMETHODIMP UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+    STDMETHODIMP Stat(STATSTG*, DWORD) override { return E_NOTIMPL; }
+    STDMETHODIMP Clone(IStream**) override { return E_NOTIMPL; }
+
+private:
+    ULONG m_room;
+    ComPtr<IStream> m_stored = CStreamWrapper::CreateMemoryStream();
+};
 
 struct Streams : testing::Test
 {
@@ -66,6 +104,22 @@ TEST_F(Streams, DamagedValuesAreStreamErrors)
     Fill(L"04000000 4100");
     EXPECT_EQ(ERROR_OF(stream.ReadString()), 522);
     EXPECT_EQ(ERROR_OF(CStreamWrapper(nullptr).ReadDWORD()), 528);
+}
+
+TEST_F(Streams, AWriteThatDoesNotFitIsAStreamError)
+{
+    const std::function<void(CStreamWrapper&)> writes[] = {
+        [](CStreamWrapper& stream) { stream.WriteDWORD(1); },
+        [](CStreamWrapper& stream) { stream.WriteString(L"AB"); },
+        [](CStreamWrapper& stream) { stream.WriteVariant(_variant_t(5L)); },
+        [](CStreamWrapper& stream) { stream.WriteVariant(_variant_t(L"AB")); },
+    };
+    for (const auto& write : writes) {
+        CStreamWrapper stream(MakeComObject<CFullStream>(3).get());
+        EXPECT_EQ(ERROR_OF(write(stream)), 522);
+    }
+    CStreamWrapper roomy(MakeComObject<CFullStream>(8).get());
+    EXPECT_EQ(ERROR_OF(roomy.WriteString(L"AB")), 0);
 }
 
 TEST_F(Streams, ReadingStartsOverOnlyAtTheEnd)

@@ -46,6 +46,8 @@ TEST(XmlQuery, CountsFromZeroAndMatchesPrefixesAsWritten)
         {L"//A[@ff:reference='R' and not(@x)]/@n", L"0"},
         {L"//A[@ff:reference='@ff:x']", L"none"},
         {L"//A[not(@ff:reference)]/@n", L"it's \"1\""},
+        {L"(//Missing|//fdt:B)", L"text"},
+        {L"(//@x|//@ff:reference)", L"R"},
         {L"//other:B", L"none"},
         {L"//@other:tag", L"none"},
     };

@@ -97,4 +97,61 @@ TEST(PrivateInterfaces, CallsCrossApartments)
     EXPECT_EQ(server->heard, L"update message 31");
 }
 
+// What readers of the access library see: tools, the type-library marshaller and the DTM's own dispatch.
+TEST(PrivateInterfaces, AccessLibraryDescribesTheInterfaceAndServesNoClass)
+{
+    ComPtr<ITypeLib> library;
+    ASSERT_EQ(LoadRegTypeLib(LIBID_KWZT563ZInterfacesLib, 1, 0, LOCALE_NEUTRAL, &library), S_OK);
+    const auto help = [](auto& described, MEMBERID member) {
+        CBstr text;
+        CheckResult(described->GetDocumentation(member, nullptr, text.Out(), nullptr, nullptr));
+        return text.Text();
+    };
+    const auto flags = [](const ComPtr<ITypeInfo>& type) {
+        TYPEATTR* attributes = nullptr;
+        CheckResult(type->GetTypeAttr(&attributes));
+        const WORD found = attributes->wTypeFlags;
+        type->ReleaseTypeAttr(attributes);
+        return found;
+    };
+    EXPECT_EQ(help(library, -1), L"KWZT563ZInterfaces 1.0 Type Library");
+
+    ComPtr<ITypeInfo> access;
+    ASSERT_EQ(library->GetTypeInfoOfGuid(IID_IKWZT563ZDTMAccess, &access), S_OK);
+    // The marshaller reads the table half of the dual interface.
+    HREFTYPE tableReference = 0;
+    ComPtr<ITypeInfo> table;
+    ASSERT_EQ(access->GetRefTypeOfImplType(-1, &tableReference), S_OK);
+    ASSERT_EQ(access->GetRefTypeInfo(tableReference, &table), S_OK);
+    EXPECT_EQ(flags(table) &
+                  (TYPEFLAG_FDUAL | TYPEFLAG_FOLEAUTOMATION | TYPEFLAG_FDISPATCHABLE | TYPEFLAG_FNONEXTENSIBLE),
+              TYPEFLAG_FDUAL | TYPEFLAG_FOLEAUTOMATION | TYPEFLAG_FDISPATCHABLE);
+    const wchar_t* names[] = {L"OpenOnlineHelp", L"GetDefaultExportedFileName"};
+    DISPID members[2] = {};
+    ASSERT_EQ(access->GetIDsOfNames(const_cast<LPOLESTR*>(names), 1, &members[0]), S_OK);
+    ASSERT_EQ(access->GetIDsOfNames(const_cast<LPOLESTR*>(names + 1), 1, &members[1]), S_OK);
+    EXPECT_EQ(members[0], 1);
+    EXPECT_EQ(members[1], 2);
+    EXPECT_EQ(help(access, -1) + L"|" + help(access, 1) + L"|" + help(access, 2),
+              L"IKWZT563ZDTMAccess Interface|method OpenOnlineHelp|method GetDefaultExportedFileName");
+
+    ComPtr<ITypeInfo> named;
+    ASSERT_EQ(library->GetTypeInfoOfGuid(CLSID_KWZT563ZPrivateInterfaces, &named), S_OK);
+    EXPECT_EQ(flags(named) & (TYPEFLAG_FHIDDEN | TYPEFLAG_FCANCREATE), TYPEFLAG_FHIDDEN);
+    EXPECT_EQ(help(named, -1), L"KWZT563ZPrivateInterfaces Class");
+
+    CBstr path;
+    ASSERT_EQ(QueryPathOfRegTypeLib(LIBID_KWZT563ZInterfacesLib, 1, 0, LOCALE_NEUTRAL, path.Out()), S_OK);
+    const HMODULE server = LoadLibraryW(path);
+    ASSERT_NE(server, nullptr) << path.Text();
+    // Through a plain function type first, which any exported function may be cast to.
+    const auto entry = reinterpret_cast<void (*)()>(GetProcAddress(server, "DllGetClassObject"));
+    ASSERT_NE(entry, nullptr);
+    const auto get = reinterpret_cast<LPFNGETCLASSOBJECT>(entry);
+    void* factory = &factory;
+    EXPECT_EQ(get(CLSID_KWZT563ZPrivateInterfaces, IID_IClassFactory, &factory), CLASS_E_CLASSNOTAVAILABLE);
+    EXPECT_EQ(factory, nullptr);
+    FreeLibrary(server);
+}
+
 } // namespace
