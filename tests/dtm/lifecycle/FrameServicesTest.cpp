@@ -2,6 +2,7 @@
 #include "dtm/channel/Channel.h"
 #include "dtm/frame/AuditTrailEvent.h"
 #include "dtm/frame/UserDialog.h"
+#include "tests/dtm/documents/Outline.h"
 #include "tests/dtm/lifecycle/TestDtm.h"
 
 namespace {
@@ -70,6 +71,36 @@ TEST_F(ConfiguredDtm, FrameThatLacksAnInterfaceGetsWhatItCanUnderstand)
     EXPECT_TRUE(lines[1].ends_with(L"</TopologyScan>"));
     EXPECT_EQ(lines[2], L"OnWriteResponse 3 text");
     EXPECT_EQ(log.Messages(ELogLevel::Error), Texts{});
+}
+
+// Only what the frame's schemas refuse is cut down to FDT 1.2; what they refuse even then is handed out all the same.
+TEST_F(ConfiguredDtm, InformationThatTheFrameCannotReadIsCutDownToItsVersion)
+{
+    device->information =
+        L"<FDT xmlns='x-schema:DTMInformationSchema.xml' xmlns:fdt='x-schema:FDTDataTypesSchema.xml'><DtmInfo>"
+        L"<FDTVersion major='1' minor='2' release='1' build='0'/><DtmSchemaPaths/></DtmInfo><DtmDeviceTypes>"
+        L"<fdt:DtmDeviceType dtmDevTypeID='5F94D186' dtmDevTypeIDVersion='1' manufacturerId='7'/></DtmDeviceTypes>"
+        L"</FDT>";
+    const auto get = [&] {
+        CBstr document;
+        EXPECT_EQ(device->_GetInformation(document.Out()), S_OK);
+        return GetXMLLoader().LoadFromString(document.Text());
+    };
+    const std::wstring whole = L"FDT(DtmInfo(FDTVersion[major=1 minor=2 release=1 build=0] DtmSchemaPaths) "
+                               L"DtmDeviceTypes(fdt:DtmDeviceType[dtmDevTypeID=5F94D186 dtmDevTypeIDVersion=1 "
+                               L"manufacturerId=7]))";
+    const std::wstring cut =
+        L"FDT(DtmInfo(FDTVersion[major=1 minor=2]) DtmDeviceTypes(fdt:DtmDeviceType[manufacturerId=7]))";
+    EXPECT_EQ(Outline(get().Root()), whole);
+
+    GetXMLLoader().SetValidator([](const CXMLNode& document) { return !document.Select(L"//DtmSchemaPaths"); });
+    EXPECT_EQ(Outline(get().Root()), cut);
+    EXPECT_EQ(log.Messages(ELogLevel::Error), Texts{});
+
+    GetXMLLoader().SetValidator([](const CXMLNode&) { return false; });
+    EXPECT_EQ(Outline(get().Root()), cut);
+    EXPECT_EQ(log.Messages(ELogLevel::Error).size(), 1u);
+    GetXMLLoader().SetValidator({});
 }
 
 TEST_F(ConfiguredDtm, ChildrenAreManagedOnItsOwnChannelsOnly)

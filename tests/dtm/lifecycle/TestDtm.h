@@ -32,9 +32,11 @@ public:
     std::vector<int> announced;
     bool acceptsCommunication = true;
     std::function<EOutcome(int32_t)> invoke;
+    std::wstring information;
 
     bool Callback_AcceptDeviceType(const CDeviceType& type) override { return type.GetVerInfo_Name() == L"Test"; }
     bool Callback_SetCommunication() override { return acceptsCommunication; }
+    std::wstring Callback_GetInformation() override { return information; }
     EOutcome Callback_InvokeFunction(int32_t id, std::wstring_view) override { return invoke(id); }
     void Callback_LibraryNotification(ELibraryNotification what) override
     {
