@@ -211,6 +211,19 @@ TEST_F(FFCommunication, IdentityIsReadFromTheResourceBlockOfTheCapabilitiesFile)
     EXPECT_EQ(dtm.Errors(), Texts{});
 }
 
+TEST_F(FFCommunication, CapabilitiesWithoutResourceBlockOrApplicationVfdLeaveTheUsualIndexAndNoTag)
+{
+    for (const auto& [text, tag] : {std::pair{L"[SM VFD 2]\nVFD_TAG=APP", L"APP"}, {L"[SM VFD 1]\nVFD_TAG=MIB", L""}}) {
+        CCffExtractor sparse;
+        ASSERT_TRUE(sparse.ParseText(text));
+        CFFDeviceModel other;
+        other.InitializeModel({.dtm = dtm, .h1Access = h1, .capabilities = &sparse}, Description());
+        EXPECT_EQ(other.GetVFDTag(), tag);
+        EXPECT_FALSE(other.GetIdentificationService()->IsExpectedDeviceTypeConnected());
+        EXPECT_EQ(Traffic().at(0), L"410") << text;
+    }
+}
+
 TEST_F(FFCommunication, IdentityCheckEndsAtTheFirstReadThatFails)
 {
     channel->Inject({.kind = EFault::DeviceError, .index = 510});
