@@ -125,6 +125,13 @@ TEST_F(FFCommunication, ViewGoesOnAfterARefusedObject)
     EXPECT_EQ(Traffic(), (Texts{L"701=000941F00000", L"702=00098000"}));
     EXPECT_EQ(confirmed, (std::vector{kRevision, kFlags}));
     EXPECT_TRUE(dtm.Errors().at(0).ends_with(L"(##Revision, ##Level)"));
+
+    // The refusal of an object that holds a parameter unknown to the model names the others.
+    views.AddView(L"APP", kBlock, 4, L"view_4");
+    views.AddViewParameter(L"APP", kBlock, 4, kRevision);
+    views.AddViewParameter(L"APP", kBlock, 4, 999);
+    EXPECT_FALSE(views.ReadView(L"APP", kBlock, 4));
+    EXPECT_TRUE(dtm.Errors().back().ends_with(L"index 704 (##Revision)")) << dtm.Errors().back();
 }
 
 TEST_F(FFCommunication, ViewServiceNamesWhatItLacks)
@@ -209,6 +216,19 @@ TEST_F(FFCommunication, IdentityIsReadFromTheResourceBlockOfTheCapabilitiesFile)
     Define(512, L"0002FF");
     EXPECT_FALSE(identification.IsExpectedDeviceTypeConnected());
     EXPECT_EQ(dtm.Errors(), Texts{});
+}
+
+TEST_F(FFCommunication, CapabilitiesWithoutResourceBlockOrApplicationVfdLeaveTheUsualIndexAndNoTag)
+{
+    for (const auto& [text, tag] : {std::pair{L"[SM VFD 2]\nVFD_TAG=APP", L"APP"}, {L"[SM VFD 1]\nVFD_TAG=MIB", L""}}) {
+        CCffExtractor sparse;
+        ASSERT_TRUE(sparse.ParseText(text));
+        CFFDeviceModel other;
+        other.InitializeModel({.dtm = dtm, .h1Access = h1, .capabilities = &sparse}, Description());
+        EXPECT_EQ(other.GetVFDTag(), tag);
+        EXPECT_FALSE(other.GetIdentificationService()->IsExpectedDeviceTypeConnected());
+        EXPECT_EQ(Traffic().at(0), L"410") << text;
+    }
 }
 
 TEST_F(FFCommunication, IdentityCheckEndsAtTheFirstReadThatFails)

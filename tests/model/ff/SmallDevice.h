@@ -47,6 +47,8 @@ protected:
     }
 
     void Define(uint32_t index, std::wstring_view hex) { objects.Define(index, CConversions::to_byte_array(hex)); }
+    // For a second model of the same device.
+    IFFDeviceDescription& Description() { return *this; }
     CFFCommunicationService& Communication() { return *model.GetFFCommunication(); }
     CPrimitiveParameter& Parameter(ParameterId id, EMemoryId memory = EMemoryId::Online)
     {
