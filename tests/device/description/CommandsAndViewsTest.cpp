@@ -3,6 +3,8 @@
 #include "model/commands/CommandAssembler.h"
 #include "model/commands/CommandSelector.h"
 #include "tests/device/description/DescribedModule.h"
+#include "tests/support/ErrorOf.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -41,6 +43,25 @@ public:
 private:
     CCommandAssembler m_assembler;
     CCommandSelector m_selector;
+};
+
+// Runs out of memory at the given entry into the name lookup, which every new command makes.
+class CRunningOutServices : public ICommonServices
+{
+public:
+    explicit CRunningOutServices(int entries) : m_left(entries) {}
+
+    IDeviceModelLogger& GetLogger() override { return m_services.GetLogger(); }
+    INameLookup& GetLookupService() override
+    {
+        if (--m_left == 0)
+            throw std::bad_alloc();
+        return m_services.GetLookupService();
+    }
+
+private:
+    CCommonServices m_services;
+    int m_left;
 };
 
 class Transfers : public DescribedModule
@@ -198,4 +219,24 @@ TEST_F(Transfers, ReachTheFirstBlockOfAKindByAViewsName)
     for (const CFFCommand* command : bus.executed)
         indexes.push_back(command->GetObjectIndex());
     EXPECT_EQ(indexes, (std::vector<uint16_t>{5001, 5102, 5103, 4092}));
+}
+
+TEST(TransferTableFailure, IsLoggedOnceAndFailsTheStart)
+{
+    const std::function<void(CRecordingCommunication&)> tables[] = {
+        [](CRecordingCommunication& bus) {
+            CFFCommandInitializer(bus.GetCommandAssembler(), bus.GetCommandSelector(), L"VFD").Initialize();
+        },
+        [](CRecordingCommunication& bus) {
+            CFFViewService views(bus);
+            CFFViewServiceInitializer(views, L"VFD").Initialize();
+        },
+    };
+    for (const auto& fill : tables) {
+        LogCapture log;
+        CRunningOutServices services(100);
+        CRecordingCommunication bus(services);
+        EXPECT_EQ(ERROR_OF(fill(bus)), 550);
+        EXPECT_EQ(log.Messages(ELogLevel::Error).size(), 1u);
+    }
 }

@@ -38,6 +38,32 @@ public:
     }
 };
 
+// A memory in which segment 1's alarm word is missing, or answers as another kind of parameter.
+class CMemoryWithoutAlarmWord : public CVirtualMemory
+{
+public:
+    static constexpr ParameterId kWord = 0x02400000;
+    static constexpr ParameterId kVoltage = 0x02100000;
+
+    explicit CMemoryWithoutAlarmWord(bool missing)
+        : CVirtualMemory(nullptr, nullptr, L"Broken", false), m_missing(missing)
+    {}
+
+    CParameterBase* GetParameter(ParameterId id) const override
+    {
+        return id == kWord && m_missing ? nullptr : CVirtualMemory::GetParameter(id);
+    }
+    CPrimitiveParameter& GetPrimitiveParameter(ParameterId id) const override
+    {
+        if (id == kWord && m_missing)
+            throw std::runtime_error("Parameter is unknown");
+        return CVirtualMemory::GetPrimitiveParameter(id == kWord ? kVoltage : id);
+    }
+
+private:
+    bool m_missing;
+};
+
 } // namespace
 
 TEST_F(ParameterTable, KeepsTheLayoutOfStoredDataSets)
@@ -174,4 +200,18 @@ TEST(ParameterTableFailure, IsLoggedOnceAndFailsTheStart)
     CFailingMemory memory;
     EXPECT_NE(ERROR_OF(CParameterInitializerCustom<CParameterInitializer>(memory, nullptr, nullptr).Initialize()), 0);
     EXPECT_EQ(log.Entries().size(), 1u);
+}
+
+TEST(ParameterTableFailure, AlarmWordThatIsMissingOrOfAnotherKindFailsTheStart)
+{
+    for (const bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "missing" : "of another kind");
+        LogCapture log;
+        CMemoryWithoutAlarmWord memory(missing);
+        EXPECT_NE(ERROR_OF(CParameterInitializerCustom<CParameterInitializer>(memory, nullptr, nullptr).Initialize()),
+                  0);
+        EXPECT_EQ(log.Messages(ELogLevel::Error).size(), 1u);
+        EXPECT_TRUE(memory.HasParameter(0x14AB0000));
+        EXPECT_FALSE(memory.HasParameter(0x202));
+    }
 }

@@ -1,5 +1,6 @@
 #include "tests/device/transfer/ConnectedModule.h"
 
+#include "base/text/Format.h"
 #include "model/ff/FFViewService.h"
 #include "model/parameters/EnumParameter.h"
 #include "model/services/DownloadService.h"
@@ -47,6 +48,31 @@ TEST_F(ConnectedStraleModule, ResourceViewsHaveTheLayoutOfTheModule)
         model.GetViewService()->WriteView(L"FBAP", 400, view);
         EXPECT_EQ(Traffic(), (Texts{index, index + L"=" + data}));
     }
+}
+
+// Each edition accepts only its own device revision, and both only DD revision 1: "device revision/DD revision".
+std::vector<std::wstring> AcceptedRevisions(host::CModule& module, IIdentificationService& identity)
+{
+    std::vector<std::wstring> accepted;
+    for (const uint8_t deviceRevision : {1, 2, 3, 4}) {
+        for (const uint8_t ddRevision : {0, 1, 2}) {
+            module.Set(host::ResourceAt(host::resource::DeviceRevision), deviceRevision);
+            module.Set(host::ResourceAt(host::resource::DdRevision), ddRevision);
+            if (identity.IsExpectedDeviceTypeConnected())
+                accepted.push_back(Format(L"%u/%u", deviceRevision, ddRevision));
+        }
+    }
+    return accepted;
+}
+
+TEST_F(ConnectedModule, AcceptsDeviceRevision2WithDdRevision1)
+{
+    EXPECT_EQ(AcceptedRevisions(module, *model.GetIdentificationService()), std::vector<std::wstring>{L"2/1"});
+}
+
+TEST_F(ConnectedStraleModule, AcceptsDeviceRevision3WithDdRevision1)
+{
+    EXPECT_EQ(AcceptedRevisions(module, *model.GetIdentificationService()), std::vector<std::wstring>{L"3/1"});
 }
 
 TEST_F(ConnectedModule, GenericServicesGetThePagesAndTheirLimits)

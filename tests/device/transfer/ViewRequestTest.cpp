@@ -3,7 +3,10 @@
 #include "base/errors/Guard.h"
 #include "base/xml/XmlLoader.h"
 #include "device/views/KWZUIService.h"
+#include "model/ff/FFViewService.h"
 #include "model/services/AuditService.h"
+#include "tests/support/ErrorOf.h"
+#include "tests/support/LogCapture.h"
 
 using host::EFault;
 
@@ -192,6 +195,25 @@ TEST_F(ConnectedModule, ButtonsWriteTheirCommandAndReportARefusal)
     EXPECT_FALSE(service.Reset(237240324));
     channel->Inject({.kind = EFault::CommunicationError});
     EXPECT_FALSE(service.ExecuteFakeMethod(37879808));
+}
+
+// The discrete-input blocks have views in the module but no parameters in the DTM: their data fits nowhere.
+TEST_F(ConnectedModule, DiscreteInputViewIsAskedForButChangesNothing)
+{
+    module.application.objects.Define(4092, host::Bytes(12, 0x5A));
+    const CBinaryBuffer before = model.GetParameters().GetMemory(EMemoryId::Online).GetBuffer(EBuffer::Primary);
+    LogCapture log;
+
+    EXPECT_NE(ERROR_OF(model.GetViewService()->ReadViewByName(L"__di_view_3")), 0);
+    EXPECT_EQ(Traffic(), Texts{L"4092"});
+    EXPECT_FALSE(log.Messages(ELogLevel::Error).empty());
+    EXPECT_FALSE(dtm.Errors().empty());
+    EXPECT_EQ(dtm.Notified(ENotification::DtmInfo).back(), L"<DTMInfo isCommunicating='0' />");
+    EXPECT_TRUE(model.GetParameters().GetMemory(EMemoryId::Online).GetBuffer(EBuffer::Primary) == before);
+
+    EXPECT_NE(ERROR_OF(model.GetViewService()->WriteView(L"FBAP", 700, 3)), 0);
+    EXPECT_EQ(Traffic(), Texts{});
+    EXPECT_EQ(dtm.Notified(ENotification::DtmInfo).back(), L"<DTMInfo isCommunicating='0' />");
 }
 
 TEST_F(ConnectedModule, OptimisedLimitsBecomeUnappliedEdits)
