@@ -1,6 +1,7 @@
 // What compare and export share: the frame around the page, the file browser, and the two controls in it.
 #include "tests/ui/filetasks/FileTaskFixture.h"
 #include "ui/filebrowser/FileBrowseView.h"
+#include "ui/filebrowser/LayoutManager.h"
 #include "ui/framework/GlobalUtilities.h"
 
 namespace {
@@ -132,6 +133,29 @@ TEST_F(FileBrowser, AnchoredItemsFollowTheEdges)
     PlaceWindow(container.Hwnd(), RectAt(0, 0, 730, 520));
     for (const auto& [id, place] : expected)
         EXPECT_EQ(PlaceOf(user.Item(id)), place) << id;
+}
+
+// A page that is resized before it has measured itself, or that ended its initialisation early, keeps its items.
+TEST(LayoutManager, MovesNothingUntilItHasMeasured)
+{
+    constexpr int kItem = 1;
+    static constexpr DialogItem kItems[] = {{kItem, WC_STATICW, L"", WS_VISIBLE, 7, 7, 50, 10}};
+    static constexpr DialogTemplate kPage{WS_CHILD | WS_VISIBLE, 0, 100, 60, L"Tahoma", kItems};
+    const CTopWindow top;
+    CDialog page(kPage);
+    ASSERT_TRUE(page.Create(top.Hwnd()));
+    CLayoutManager layout(page);
+    layout.AddControl(kItem, CLayoutManager::kAllEdges);
+    const Place drawn = PlaceOf(page.Item(kItem));
+
+    PlaceWindow(page.Hwnd(), RectAt(0, 0, 400, 300));
+    layout.UpdateLayout();
+    EXPECT_EQ(PlaceOf(page.Item(kItem)), drawn);
+
+    layout.InitLayout();
+    PlaceWindow(page.Hwnd(), RectAt(0, 0, 430, 320));
+    layout.UpdateLayout();
+    EXPECT_EQ(PlaceOf(page.Item(kItem)), (Place{drawn[0], drawn[1], drawn[2] + 30, drawn[3] + 20}));
 }
 
 TEST_F(FileBrowser, TheFileControlsLeaveAnotherMakersRegistrationAlone)
