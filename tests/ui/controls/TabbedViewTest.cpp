@@ -121,6 +121,25 @@ TEST_F(TabbedView, PagesLieBesideTheTabsOnWhicheverSide)
     }
 }
 
+TEST_F(TabbedView, AHandlerMayFailOrReplaceTheViewWhenATabIsClicked)
+{
+    const auto onActivation = [&](int viewId, std::function<void()> reaction) {
+        handler = [=](CUIEventBase& event) {
+            const auto* activated = dynamic_cast<const CViewActivatedEvent*>(&event);
+            if (activated && activated->viewId == viewId)
+                reaction();
+        };
+    };
+    onActivation(72, [] { throw std::runtime_error("Broken"); });
+    ClickTab(1);
+    EXPECT_EQ(Tabs().GetActivePageIndex(), 1);
+    EXPECT_FALSE(Controller().IsBusy());
+
+    onActivation(73, [&] { Show(L"<FdtStaticTextControl label='Next page'/>"); });
+    ClickTab(2);
+    EXPECT_EQ(WindowText(Window(0)), L"Next page");
+}
+
 TEST_F(TabbedView, ARefusedTabAddsNoPage)
 {
     struct Refusing : CWindow
