@@ -95,11 +95,13 @@ TEST_F(Download, GoesBlockByBlockAndSkipsEmptyPositions)
 TEST_F(ConnectedStraleModule, DownloadWritesTheFieldDiagnosticsSettings)
 {
     TakeOverTheModule();
+    Edit(FieldDiagnostics::kAlarmUnacknowledged, L"2");
     Edit(FieldDiagnostics::kPriority, L"3");
     Edit(FieldDiagnostics::kMask, L"1");
+    Edit(FieldDiagnostics::kMap, L"2");
 
     EXPECT_EQ(service.PerformDownloadToDevice(), Success);
-    EXPECT_EQ(Traffic(), (Texts{L"453=80000000", L"461=03"}));
+    EXPECT_EQ(Traffic(), (Texts{L"449=40000000", L"453=80000000", L"461=03", L"457.1=02"}));
 }
 
 TEST_F(Download, UnconfirmedWriteFailsItAndIsSentAgain)
