@@ -67,7 +67,11 @@ bool CUICommandQueue::Accept(const UICommand& command)
     case eCancelParameterWrites:
         if (!command.IsFromOnlinePage())
             return m_worker.QueueRequest(MakeRequest(command));
-        CancelRequests(command.code == eCancelParameterReads ? eReadParameter : eWriteParameter, std::nullopt);
+        // Writes are taken back alone: the reads that still wait stay counted, or each would be asked for twice.
+        if (command.code == eCancelParameterReads)
+            CancelRequests(eReadParameter, std::nullopt);
+        else
+            m_worker.RemoveCommands(eWriteParameter);
         return true;
     case ePrintRequest:
         return RequestPrint(command.data);

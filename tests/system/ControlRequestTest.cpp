@@ -39,6 +39,23 @@ TEST_F(ControlRequests, QueuedReadsAreTakenBackByKeyAndMayBeAskedForAgain)
     EXPECT_PRED2(Contains, events.Of(L"OnErrorMessage")[1], Online(kFeedAHighHigh).Attribute(L"label"));
 }
 
+TEST_F(ControlRequests, TakingBackTheWritesLeavesTheWaitingReadsCounted)
+{
+    const auto read = [&](uint32_t id) {
+        Call(frame.Dtm(), &IParameterAccess::RequestParameterRead, client->kOnlineView, L"page", id, VARIANT_FALSE, 0);
+    };
+    channel->Inject({.kind = EFault::Hold, .index = 2216});
+    read(kSegment1Voltage);
+    AwaitRequest(L"FmsReadRequest 2216");
+    channel->ForgetRequests();
+    read(kSegment1VoltageHigh);
+    EXPECT_TRUE(client->Execute(eCancelParameterWrites));
+    read(kSegment1VoltageHigh);
+    channel->ReleaseHeldResponses();
+    client->AwaitIdle();
+    EXPECT_EQ(Requests(L"FmsReadRequest"), Texts{L"2268.2"});
+}
+
 TEST_F(ControlRequests, ViewRequestGivesWayToATransferThatWaitsBehindIt)
 {
     EXPECT_TRUE(client->StartMethod(L"m_set_date_time"));
