@@ -3,7 +3,8 @@
 
 namespace host {
 
-// Registers Fdt100.tlb from the program's folder, unless the machine has the library already.
+// Registers Fdt100.tlb from the program's folder, unless the machine has the library already, and keeps the
+// library loaded for the life of the process.
 void RegisterFdtTypeLibrary();
 
 } // namespace host

@@ -180,7 +180,9 @@ INSTANTIATE_TEST_SUITE_P(, Lifetime, testing::ValuesIn(kStates), [](const auto& 
 TEST_P(Lifetime, EndsWithTheThreadsHandlesAndMemoryOfTheTenthRound)
 {
     const bool hasChannel = GetParam().hasChannel;
-    const Rounds rounds = hasChannel ? Rounds(15, Rounds::kWithChannelPerProcess) : Rounds(30);
+    // With a channel, each round leaves Wine an apartment, so rounds go on in further processes before a process
+    // runs out of them.
+    const Rounds rounds = hasChannel ? Rounds(190, 30) : Rounds(190);
     // Under a trace, as the later rounds are: GoogleTest starts a thread for its first.
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE("one of the first ten");
