@@ -61,13 +61,15 @@ protected:
         ASSERT_TRUE(PumpUntil([this] { return reached.load(); }, kPatience));
     }
 
-    // The edit-action notifications since the last call.
-    std::vector<ENotification> EditActionNotifications()
+    // The edit-action notifications since the last call, in their order.
+    Texts EditActionNotifications()
     {
-        std::vector<ENotification> kinds;
+        Texts kinds;
         for (const CFakeDtm::Notification& notification : dtm.Notifications()) {
-            if (notification.kind == EditActionStarted || notification.kind == EditActionFinished)
-                kinds.push_back(notification.kind);
+            if (notification.kind == EditActionStarted)
+                kinds.push_back(L"started");
+            else if (notification.kind == EditActionFinished)
+                kinds.push_back(L"finished");
         }
         dtm.Forget();
         return kinds;
@@ -98,10 +100,12 @@ TEST_F(UICommands, RefusedViewRequestCarriesItsReasonWhole)
     const std::wstring reason = L"The module's identity & \"revision\" <differ>";
     GetLanguageSupport().SetText(L"CYCLIC_READING_CANCELED_BECAUSE_ERROR", reason);
     module.Set(host::ResourceAt(host::resource::DeviceRevision), 4);
-    OnWorker([&] { processor.ProcessUICommand({EViewType::Online, eReadParameter, L"18284545"}); });
+    const std::wstring id = CConversions::to_string(kFeedAHighHigh.value);
+    OnWorker([&] { processor.ProcessUICommand({EViewType::Online, eReadParameter, id}); });
     const Texts refused = dtm.Notified(ViewRefreshFailed);
     ASSERT_EQ(refused.size(), 1u);
-    const CXMLNode answer = GetXMLLoader().LoadFromString(refused[0]).Root();
+    CXMLNode answer;
+    ASSERT_NO_THROW(answer = GetXMLLoader().LoadFromString(refused[0]).Root()) << refused[0];
     EXPECT_EQ(answer.Name(), L"ViewDescription");
     EXPECT_EQ(answer.Attribute(L"result"), L"0");
     EXPECT_EQ(answer.Attribute(L"errorMessage"), reason);
@@ -114,7 +118,7 @@ TEST_F(UICommands, EveryEditActionPageIsClosedOnceWhateverBecomesOfTheAction)
         const char* what;
         EViewType view;
         EDtmState state;
-        int deviceRevision;
+        int deviceRevision; // this edition's is 2
         bool runs;
     };
     const Case cases[] = {
@@ -137,7 +141,7 @@ TEST_F(UICommands, EveryEditActionPageIsClosedOnceWhateverBecomesOfTheAction)
         for (const auto& [code, data] : requests) {
             EXPECT_EQ(Send(test.view, code, data), ECommandAnswer::Accepted) << test.what;
             AwaitWorker();
-            EXPECT_EQ(EditActionNotifications(), (std::vector{EditActionStarted, EditActionFinished})) << test.what;
+            EXPECT_EQ(EditActionNotifications(), (Texts{L"started", L"finished"})) << test.what;
         }
         EXPECT_EQ(actions, test.runs ? (std::vector{kPreEditMethod, kPostEditMethod}) : std::vector<uint32_t>{})
             << test.what;
@@ -145,9 +149,8 @@ TEST_F(UICommands, EveryEditActionPageIsClosedOnceWhateverBecomesOfTheAction)
 
     // One that the worker no longer takes.
     worker.Close();
-    EXPECT_EQ(Send(EViewType::Online, ePostEditActionDeviceDisconnect, requests[1].second),
-              ECommandAnswer::Refused);
-    EXPECT_EQ(EditActionNotifications(), (std::vector{EditActionStarted, EditActionFinished}));
+    EXPECT_EQ(Send(EViewType::Online, ePostEditActionDeviceDisconnect, requests[1].second), ECommandAnswer::Refused);
+    EXPECT_EQ(EditActionNotifications(), (Texts{L"started", L"finished"}));
 }
 
 } // namespace

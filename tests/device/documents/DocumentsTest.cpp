@@ -216,7 +216,8 @@ TEST_F(ShownStraleModule, TheStandardPrintListsTheFieldDiagnosticsWithTheResourc
     CKWZDocumentationServiceInitializer(&sections, ui).Initialize();
     const std::vector<uint32_t>& resource = sections.listed[297];
     ASSERT_GE(resource.size(), 8u);
+    // The version, the active conditions, and the alarm with its five members.
     EXPECT_EQ(std::vector(resource.end() - 8, resource.end()),
-              (std::vector<uint32_t>{0x00900007, 0x00900003, 0x00920000, 0x00920001, 0x00920002, 0x00920003,
-                                     0x00920004, 0x00920005}));
+              (std::vector<uint32_t>{0x00900007, 0x00900003, 0x00920000, 0x00920001, 0x00920002, 0x00920003, 0x00920004,
+                                     0x00920005}));
 }
