@@ -165,15 +165,18 @@ TEST_F(Documents, ThePrivatePrintShowsOccupiedPositionsAndTheirAlerts)
 
 namespace {
 
-// Keeps the sections that a documentation is given, each with the number of its parameters.
+// Keeps the sections that a documentation is given, each with the identifiers of its parameters.
 struct Sections : IDocumentationService
 {
-    bool RemoveDocumentation(int32_t) override { return titles.clear(), sizes.clear(), true; }
+    bool RemoveDocumentation(int32_t) override { return titles.clear(), listed.clear(), true; }
     bool AddSection(uint32_t id, std::wstring_view name, int32_t) override
     {
         return titles.emplace_back(Format(L"%u %s", id, name)), true;
     }
-    bool AddParameter(ParameterId, int32_t, uint32_t section) override { return ++sizes[section]; }
+    bool AddParameter(ParameterId id, int32_t, uint32_t section) override
+    {
+        return listed[section].push_back(id.value), true;
+    }
 
     bool AddDocumentation(int32_t, std::wstring_view, std::wstring_view) override { return true; }
     void RequestPrint(int32_t) override {}
@@ -186,7 +189,7 @@ struct Sections : IDocumentationService
     std::wstring GetDocumentationByFunctionCall(std::wstring_view, bool) override { return {}; }
 
     std::vector<std::wstring> titles;
-    std::map<uint32_t, int> sizes;
+    std::map<uint32_t, std::vector<uint32_t>> listed;
 };
 
 } // namespace
@@ -200,9 +203,21 @@ TEST_F(Documents, TheStandardPrintHasASectionForEachDeviceThatIsThereNow)
     ASSERT_EQ(sections.titles.size(), 11u);
     EXPECT_EQ(Texts(sections.titles.begin(), sections.titles.begin() + 4),
               (Texts{L"297 Resource ", L"330 System TB ", L"33 Segment 1 TB TB1", L"35 Segment 1 TB TB1 - Device 2"}));
-    EXPECT_EQ(sections.sizes[35], 15);
+    EXPECT_EQ(sections.listed[35].size(), 15u);
 
     AddDevice(1, 2, 0);
     CKWZDocumentationServiceInitializer(&sections, ui).Initialize();
     EXPECT_EQ(sections.titles.size(), 10u);
+}
+
+TEST_F(ShownStraleModule, TheStandardPrintListsTheFieldDiagnosticsWithTheResourceBlock)
+{
+    Sections sections;
+    CKWZDocumentationServiceInitializer(&sections, ui).Initialize();
+    const std::vector<uint32_t>& resource = sections.listed[297];
+    ASSERT_GE(resource.size(), 8u);
+    // The version, the active conditions, and the alarm with its five members.
+    EXPECT_EQ(std::vector(resource.end() - 8, resource.end()),
+              (std::vector<uint32_t>{0x00900007, 0x00900003, 0x00920000, 0x00920001, 0x00920002, 0x00920003, 0x00920004,
+                                     0x00920005}));
 }

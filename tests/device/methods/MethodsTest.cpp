@@ -146,22 +146,40 @@ TEST_F(ModuleMethods, ClearingCommandIsSentEvenWhenItEqualsTheLast)
     EXPECT_EQ(Run(L"m_reset_retransmit_counters", {L"#5"}), Texts{});
 }
 
+// The write of the clock's date and time, to the second.
+std::wstring ClockWrite()
+{
+    SYSTEMTIME time;
+    GetLocalTime(&time);
+    return Format(L"011B0000=%02X%02X%02X%02X%02X%02X", time.wYear % 100, time.wMonth, time.wDay, time.wHour,
+                  time.wMinute, time.wSecond);
+}
+
 TEST_F(ModuleMethods, DateAndTimeAreThoseOfTheConfirmation)
 {
-    const auto now = [] {
-        SYSTEMTIME time;
-        GetLocalTime(&time);
-        return Format(L"011B0000=%02X%02X%02X%02X%02X%02X", time.wYear % 100, time.wMonth, time.wDay, time.wHour,
-                      time.wMinute, time.wSecond);
-    };
     online.GetParameter(0x011B0000)->SetFromEngineeringValue(L"FF0305070809");
     GetLanguageSupport().SetText(L"m_set_date_time_acknowledge", L"%{local_year}-%{local_month} %{local_second}");
 
-    const std::wstring before = now();
+    const std::wstring before = ClockWrite();
     ASSERT_EQ(Run(L"m_set_date_time", {L"ok"}).size(), 1u);
     EXPECT_LE(before, writes[0]);
-    EXPECT_LE(writes[0], now());
+    EXPECT_LE(writes[0], ClockWrite());
     EXPECT_EQ(user.messages.at(1), L"255-3 9");
+}
+
+TEST_F(ModuleMethods, DateAndTimeAreSentEvenWhenTheModuleHoldsThemAlready)
+{
+    // The run must begin and end within one second of the clock.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::wstring held = ClockWrite();
+        online.GetParameter(0x011B0000)->SetFromEngineeringValue(held.substr(held.find(L'=') + 1));
+        const Texts sent = Run(L"m_set_date_time", {L"ok"});
+        if (ClockWrite() == held) {
+            EXPECT_EQ(sent, Texts{held});
+            return;
+        }
+    }
+    FAIL() << "the clock moved on during every run";
 }
 
 class SystemOptimization : public ModuleMethods
