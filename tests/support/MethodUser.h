@@ -7,6 +7,7 @@
 #include "tests/support/FakeDtm.h"
 
 #include <deque>
+#include <functional>
 
 class MethodUser
 {
@@ -24,6 +25,8 @@ public:
     std::vector<std::wstring> pages;
     // The message or prompt of each page.
     std::vector<std::wstring> messages;
+    // Runs while the method waits for the answer to each page, once its message is kept.
+    std::function<void()> whileWaiting;
 
 private:
     void Answer(const std::wstring& text, IOperations& operations)
@@ -32,6 +35,8 @@ private:
         const auto message = page.SelectText(L"//ControlData[@tag='static_control']/@label");
         pages.push_back(text);
         messages.push_back(message ? *message : page.Select(L"//FdtStaticTextControl").Attribute(L"label"));
+        if (whileWaiting)
+            whileWaiting();
 
         const std::vector<CXMLNode> buttons = page.SelectAll(L"//FdtButtonControl");
         if (buttons.empty())

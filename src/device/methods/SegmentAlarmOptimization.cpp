@@ -70,14 +70,14 @@ void CMethod_DITB_m_segm_alarms_optimization::RunSteps()
 {
     const VoltageLimits voltageLimits = ChooseVoltageLimits();
     SetNoiseLimits();
-    ChooseDeviceCountLimits();
+    const uint8_t countLowInForce = ChooseDeviceCountLimits();
     const float variation = ChooseSignalVariation();
     for (unsigned device = 1; device <= kDevicesPerSegment; ++device) {
         SendSignalLevelLimits(device, variation);
         SetRetransmissionRateLimit(device);
     }
 
-    SendDeviceCountLimits();
+    SendDeviceCountLimits(countLowInForce);
     SendLimitsInSafeOrder(voltageLimits);
     // This sends the changed limits above a second time, which mends any that the module refused for their order.
     GetLibrary().SendAllValues();
@@ -88,6 +88,7 @@ VoltageLimits CMethod_DITB_m_segm_alarms_optimization::ChooseVoltageLimits()
     auto& high = AddVariable<CFloatParameter>(kHighVariable, L"seg_volt_high", EValueType::EFloat);
     auto& low = AddVariable<CFloatParameter>(kLowVariable, L"seg_volt_low", EValueType::EFloat);
     const int32_t option = Choose(kPowerOptionPrompt);
+    TakeLimitsInForce();
     if (option < 1 || option > std::ssize(kPowerOptionLimits))
         return AskForLimits(high, low);
 
@@ -104,15 +105,19 @@ void CMethod_DITB_m_segm_alarms_optimization::SetNoiseLimits()
     }
 }
 
-void CMethod_DITB_m_segm_alarms_optimization::ChooseDeviceCountLimits()
+// Returns the LOW limit that was in force, by which the limits are sent.
+uint8_t CMethod_DITB_m_segm_alarms_optimization::ChooseDeviceCountLimits()
 {
+    const uint8_t lowInForce =
+        Working<CUInt8Parameter>(Id(Segment::kLiveDeviceCountLimits, Limit::kCountLow)).GetValue();
     const int32_t answer = Choose(kDeviceCountPrompt);
     if (answer != kAllowOneMoreDevice && answer != kAllowNoMoreDevices)
-        return;
+        return lowInForce;
     const uint8_t count = Working<CUInt8Parameter>(Id(Segment::kLiveDeviceCount)).GetValue();
     Working<CUInt8Parameter>(Id(Segment::kLiveDeviceCountLimits, Limit::kCountLow)).SetValue(count);
     Working<CUInt8Parameter>(Id(Segment::kLiveDeviceCountLimits, Limit::kCountHigh))
         .SetValue(answer == kAllowOneMoreDevice ? count + 1 : count);
+    return lowInForce;
 }
 
 // As a fraction of the signal level.
@@ -157,12 +162,11 @@ void CMethod_DITB_m_segm_alarms_optimization::SetRetransmissionRateLimit(unsigne
 }
 
 // In the order that never leaves the module with HIGH below LOW.
-void CMethod_DITB_m_segm_alarms_optimization::SendDeviceCountLimits()
+void CMethod_DITB_m_segm_alarms_optimization::SendDeviceCountLimits(uint8_t lowInForce)
 {
     const ParameterId high = Id(Segment::kLiveDeviceCountLimits, Limit::kCountHigh);
     const ParameterId low = Id(Segment::kLiveDeviceCountLimits, Limit::kCountLow);
-    const bool falling = GetModelMemory().Get<CUInt8Parameter>(low).GetValue() >
-                         Working<CUInt8Parameter>(Id(Segment::kLiveDeviceCount)).GetValue();
+    const bool falling = lowInForce > Working<CUInt8Parameter>(Id(Segment::kLiveDeviceCount)).GetValue();
     GetLibrary().SendValue(falling ? low : high);
     GetLibrary().SendValue(falling ? high : low);
 }

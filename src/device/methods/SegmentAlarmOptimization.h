@@ -15,11 +15,11 @@ private:
 
     VoltageLimits ChooseVoltageLimits();
     void SetNoiseLimits();
-    void ChooseDeviceCountLimits();
+    uint8_t ChooseDeviceCountLimits();
     float ChooseSignalVariation();
     void SendSignalLevelLimits(unsigned device, float variation);
     void SetRetransmissionRateLimit(unsigned device);
-    void SendDeviceCountLimits();
+    void SendDeviceCountLimits(uint8_t lowInForce);
 
     ParameterId Id(BlockItem item, uint32_t member = 0) const
     {

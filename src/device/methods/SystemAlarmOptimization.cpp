@@ -26,6 +26,7 @@ void CMethod_DISTB_m_sys_alarm_optimization::RunSteps()
 {
     auto& high = AddVariable<CFloatParameter>(kHighVariable, L"pow_h", EValueType::EFloat);
     auto& low = AddVariable<CFloatParameter>(kLowVariable, L"pow_l", EValueType::EFloat);
+    TakeLimitsInForce();
     const VoltageLimits limits = AskForLimits(high, low);
 
     const bool cool = Working<CInt16Parameter>(System::kTemperature).GetValue() < kWarmFrom;

@@ -34,12 +34,23 @@ CVoltageLimitsMethod::CVoltageLimitsMethod(CMethodEnvironment& environment, uint
         m_ids.insert(m_ids.end(), {record.WithMember(Limit::kHighHigh), record.WithMember(Limit::kLowLow)});
 }
 
+void CVoltageLimitsMethod::TakeLimitsInForce()
+{
+    m_inForce.clear();
+    for (const ParameterId record : m_dialogue.records) {
+        const auto limit = [&](uint32_t member) {
+            return Working<CFloatParameter>(record.WithMember(member)).GetValue();
+        };
+        m_inForce.push_back(
+            {record, limit(Limit::kHighHigh), limit(Limit::kHigh), limit(Limit::kLow), limit(Limit::kLowLow)});
+    }
+}
+
 VoltageLimits CVoltageLimitsMethod::AskForLimits(CFloatParameter& high, CFloatParameter& low)
 {
     const auto enter = [&](int step) { Enter(Prompt(step), PromptNumber(step), m_ids); };
     const int firstCorrection = FirstPairMenu(m_dialogue.records) + kPairMenus;
-    const ParameterId firstRecord = m_dialogue.records.front();
-    VoltageLimits limits{InForce(firstRecord, Limit::kLow), InForce(firstRecord, Limit::kHigh)};
+    VoltageLimits limits{m_inForce.front().low, m_inForce.front().high};
 
     enter(0);
     enter(1);
@@ -67,10 +78,10 @@ VoltageLimits CVoltageLimitsMethod::AskForLimits(CFloatParameter& high, CFloatPa
 std::optional<int> CVoltageLimitsMethod::FindConflict(VoltageLimits limits) const
 {
     std::vector<bool> conflicts;
-    for (const ParameterId record : m_dialogue.records)
-        conflicts.push_back(limits.high > InForce(record, Limit::kHighHigh));
-    for (const ParameterId record : m_dialogue.records)
-        conflicts.push_back(limits.low < InForce(record, Limit::kLowLow));
+    for (const LimitsInForce& record : m_inForce)
+        conflicts.push_back(limits.high > record.highHigh);
+    for (const LimitsInForce& record : m_inForce)
+        conflicts.push_back(limits.low < record.lowLow);
     conflicts.push_back(limits.low > limits.high);
     conflicts.push_back(double{limits.high} - double{limits.low} < kSmallestGap);
 
@@ -100,18 +111,12 @@ void CVoltageLimitsMethod::SendLimitsInSafeOrder(VoltageLimits limits)
         GetLibrary().SendValue(record.WithMember(first));
         GetLibrary().SendValue(record.WithMember(second));
     };
-    for (const ParameterId record : m_dialogue.records) {
-        if (InForce(record, Limit::kLow) > limits.high)
-            send(record, Limit::kLow, Limit::kHigh);
+    for (const LimitsInForce& record : m_inForce) {
+        if (record.low > limits.high)
+            send(record.id, Limit::kLow, Limit::kHigh);
     }
-    for (const ParameterId record : m_dialogue.records) {
-        if (InForce(record, Limit::kHigh) < limits.low)
-            send(record, Limit::kHigh, Limit::kLow);
+    for (const LimitsInForce& record : m_inForce) {
+        if (record.high < limits.low)
+            send(record.id, Limit::kHigh, Limit::kLow);
     }
-}
-
-// The model keeps what the module had at the start, whatever the working copy proposes.
-float CVoltageLimitsMethod::InForce(ParameterId record, uint32_t member) const
-{
-    return GetModelMemory().Get<CFloatParameter>(record.WithMember(member)).GetValue();
 }

@@ -26,6 +26,9 @@ protected:
     CVoltageLimitsMethod(CMethodEnvironment& environment, uint32_t id, std::wstring_view name,
                          std::wstring_view keyStem, Dialogue dialogue);
 
+    // Keeps the records' limits as the working copy has them, before any proposal is stored there. The checks and the
+    // order of the sends use these for the rest of the run, whatever the frame's thread does to the model meanwhile.
+    void TakeLimitsInForce();
     // Asks until the two variables hold limits that fit all records, and leaves those in the working copy.
     VoltageLimits AskForLimits(CFloatParameter& high, CFloatParameter& low);
     void StoreLimits(VoltageLimits limits);
@@ -34,11 +37,21 @@ protected:
     void SendLimitsInSafeOrder(VoltageLimits limits);
 
 private:
+    struct LimitsInForce
+    {
+        ParameterId id;
+        float highHigh;
+        float high;
+        float low;
+        float lowLow;
+    };
+
     std::optional<int> FindConflict(VoltageLimits limits) const;
     std::wstring Prompt(int step) const;
     int PromptNumber(int step) const { return m_dialogue.firstPrompt + 2 * step; }
-    float InForce(ParameterId record, uint32_t member) const;
 
     Dialogue m_dialogue;
     std::vector<ParameterId> m_ids;
+    // Of this run, one for each record.
+    std::vector<LimitsInForce> m_inForce;
 };

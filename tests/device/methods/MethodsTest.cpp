@@ -247,6 +247,26 @@ TEST_F(SystemOptimization, RangeBesideTheOneInForceIsSentInSafeOrderEvenAfterACo
     EXPECT_EQ(Optimize({L"=18", L"=16"}), Texts{L"01170003=16.00"});
 }
 
+// Each change, had the method read it, would have shown a conflict or sent a feed's limits singly.
+TEST_F(SystemOptimization, LimitsInForceAreTakenOnceThoughTheModelChangesWhileAPageWaits)
+{
+    const std::pair<uint32_t, double> changes[] = {
+        {0x01170001, 27}, {0x01170002, 20}, {0x01170003, 29}, {0x01170004, 22},
+        {0x01180001, 27}, {0x01180002, 20}, {0x01180003, 29}, {0x01180004, 22},
+    };
+    for (const auto& change : changes) {
+        SetLimits(0x01170000, {32, 30, 20, 10});
+        SetLimits(0x01180000, {31, 26, 17, 12});
+        user.whileWaiting = [&] {
+            if (user.messages.size() == 2) // the first entry
+                Set(change.first, change.second);
+        };
+        EXPECT_EQ(Optimize({L"=28", L"=21"}),
+                  (Texts{L"01170002=28.00", L"01170003=21.00", L"01180002=28.00", L"01180003=21.00"}))
+            << std::hex << change.first;
+    }
+}
+
 // Segment 2 (block 0x0E), with no device on it and no limit that needs to change.
 class SegmentOptimization : public ModuleMethods
 {
@@ -292,6 +312,40 @@ TEST_F(SegmentOptimization, CustomLimitsAreCheckedAndOrderedByThoseInForce)
     EXPECT_EQ(user.messages.at(2), L"Enter the high limit of the segment voltage in V. 0 keeps the present 30.00 V.");
     EXPECT_EQ(user.messages.at(8), L"The low limit is above the high limit.");
     EXPECT_EQ(user.messages.at(10), L"The high limit must be at least 1 V above the low limit.");
+}
+
+// Each change, had the method read it, would have shown a conflict or changed the order of the sends.
+TEST_F(SegmentOptimization, LimitsInForceAreTakenOnceThoughTheModelChangesWhileAPageWaits)
+{
+    struct Case
+    {
+        Texts answers;
+        uint32_t id;
+        double value;
+        Texts voltageWrites;
+    };
+    const Texts custom = {L"#8", L"=28", L"=21", L"#1", L"#2"};
+    const Texts customWrites = {L"0E440002=28.00", L"0E440003=21.00"};
+    // A power option's pair is not checked; as the LOW limit in force lies above its HIGH, LOW goes first.
+    const Texts option = {L"#1", L"#1", L"#2"};
+    const Texts optionWrites = {L"0E440003=21.30", L"0E440002=24.20", L"0E440002=24.20", L"0E440003=21.30"};
+    const Case cases[] = {
+        {custom, 0x0E440001, 27, customWrites}, {custom, 0x0E440002, 20, customWrites},
+        {custom, 0x0E440003, 29, customWrites}, {custom, 0x0E440004, 22, customWrites},
+        {custom, 0x0E4B0002, 9, customWrites},  {option, 0x0E440003, 24, optionWrites},
+    };
+    for (const Case& test : cases) {
+        SetLimits(0x0E440000, {32, 30, 25, 15});
+        SetLimits(0x0E4B0000, {32, 0});
+        user.whileWaiting = [&] {
+            if (user.messages.size() == 3) // the first after the power option
+                Set(test.id, test.value);
+        };
+        Optimize(test.answers);
+        EXPECT_EQ(Written(L"0E44"), test.voltageWrites) << std::hex << test.id;
+        EXPECT_EQ(Written(L"0E4B"), (Texts{L"0E4B0001=8", L"0E4B0002=7", L"0E4B0001=8", L"0E4B0002=7"}))
+            << std::hex << test.id;
+    }
 }
 
 TEST_F(SegmentOptimization, NoiseLimitsFollowTheMeasuredNoise)
