@@ -51,10 +51,21 @@ int CountHandles()
     return count;
 }
 
+// Wine's heap checks hold the last 1,024 blocks freed in a heap back from reuse, to catch a late write to them, and its
+// walk counts them as in use: the last rounds' frees could weigh a megabyte more or less than those before them. Small
+// blocks freed first push them out, so that what is held back weighs the same at each count.
+void PushOutHeldBackBlocks(HANDLE heap)
+{
+    constexpr int kMoreThanHeldBack = 4096;
+    for (int block = 0; block < kMoreThanHeldBack; ++block)
+        HeapFree(heap, 0, HeapAlloc(heap, 0, 1));
+}
+
 int64_t CountBytesInUse(HANDLE heap)
 {
     int64_t bytes = 0;
     HeapLock(heap);
+    PushOutHeldBackBlocks(heap);
     for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
         bytes += entry.wFlags & PROCESS_HEAP_ENTRY_BUSY ? entry.cbData : 0;
     HeapUnlock(heap);
