@@ -8,7 +8,9 @@
 #include "ui/about/AboutView.h"
 #include "ui/about/DocHostUIHandlerImpl.h"
 #include "ui/about/NavigationRules.h"
+#include "ui/framework/DtmItems.h"
 #include "ui/framework/GlobalUtilities.h"
+#include "ui/framework/shell/UIController.h"
 
 #include <exdispid.h>
 #include <gtest/gtest.h>
@@ -33,6 +35,46 @@ bool Offers(IUnknown* object, REFIID id)
     ComPtr<IUnknown> part;
     return SUCCEEDED(object->QueryInterface(id, reinterpret_cast<void**>(&part)));
 }
+
+// Takes the calls of Navigate2 in place of the browser: Wine's would ignore the new window, navigate the view itself,
+// and the view would refuse that again. Records "address flags frame".
+class NavigationRecorder
+{
+public:
+    explicit NavigationRecorder(const ComPtr<IWebBrowser2>& browser)
+        : m_browser(browser), m_table(*reinterpret_cast<void***>(browser.GetInterfacePtr()))
+    {
+        std::copy_n(m_table, m_copy.size(), m_copy.begin());
+        m_copy[kNavigate2] = reinterpret_cast<void*>(&Record);
+        *reinterpret_cast<void***>(m_browser.GetInterfacePtr()) = m_copy.data();
+        s_calls = &calls;
+    }
+    NavigationRecorder(const NavigationRecorder&) = delete;
+    ~NavigationRecorder()
+    {
+        *reinterpret_cast<void***>(m_browser.GetInterfacePtr()) = m_table;
+        s_calls = nullptr;
+    }
+
+    Texts calls;
+
+private:
+    // After those of IDispatch, IWebBrowser and IWebBrowserApp; IWebBrowser2 adds 19 to them.
+    static constexpr size_t kNavigate2 = 7 + 25 + 20;
+
+    static HRESULT STDMETHODCALLTYPE Record(IWebBrowser2*, VARIANT* address, VARIANT* flags, VARIANT* frame, VARIANT*,
+                                            VARIANT*)
+    {
+        s_calls->push_back(
+            Format(L"%s %d %s", VariantText(*address), flags->vt == VT_INT ? flags->intVal : -1, VariantText(*frame)));
+        return S_OK;
+    }
+
+    static inline Texts* s_calls = nullptr;
+    const ComPtr<IWebBrowser2> m_browser;
+    void** const m_table;
+    std::array<void*, kNavigate2 + 19> m_copy{};
+};
 
 class About : public testing::Test
 {
@@ -239,6 +281,21 @@ TEST_F(About, TheBrowserStaysOnTheAboutPageEvenBeforeThereIsAController)
         EXPECT_TRUE(MayNavigate(view, page)) << page;
     for (const wchar_t* other : {L"C:\\A b\\About.htm#top", L"C:\\Windows\\notepad.exe", L"https://example.com/"})
         EXPECT_FALSE(MayNavigate(view, other)) << other;
+}
+
+TEST_F(About, ARefusedWebOrMailLinkOpensInANewWindowOnlyWhenPrivateDialogsAreAllowed)
+{
+    CUIController controller([] { return ComPtr<IUnknown>(); });
+    CAboutView view(static_cast<IDTMBaseServices*>(dtm.get()), L"id");
+    ASSERT_TRUE(view.Create(top.Hwnd()));
+    view.SetController(&controller);
+    NavigationRecorder browser(view.GetControl(CAboutView::kBrowser));
+    for (const bool allowed : {false, true}) {
+        controller.SetPrivateDialogEnabled(allowed);
+        for (const wchar_t* link : {L"HTTPS://Example.com/A", L"mailto:a@example.com", L"C:\\Windows\\notepad.exe"})
+            EXPECT_FALSE(MayNavigate(view, link)) << link;
+    }
+    EXPECT_EQ(browser.calls, (Texts{L"HTTPS://Example.com/A 1 _BLANK", L"mailto:a@example.com 1 _BLANK"}));
 }
 
 TEST(AboutPage, IsKnownByItsShortPathToo)

@@ -123,4 +123,43 @@ TEST_F(ApplicationView, AWindowHasOneTooltipThatHearsTheMouseWhileTheViewIsActiv
     EXPECT_EQ(tips.Send(TTM_GETTOOLCOUNT), 0);
 }
 
+TEST_F(ApplicationView, ClosingAnotherControlOfTheDtmLeavesThisOneItsPushesAndTooltips)
+{
+    const HWND child = MakeWindow({WC_EDITW, view->Hwnd()});
+    view->SetToolTip(child, L"tip");
+    view->Activate();
+
+    std::shared_ptr<CUICtrl> other;
+    auto otherModel = std::make_unique<CRecordingEditModel>();
+    otherModel->onCreateUI = [&] {
+        other->GetController().ParseLayout(L"<L><ApplicationArea><GenericView viewId='3'/></ApplicationArea></L>");
+        other->GetController().ActivateView(3);
+    };
+    other = MakeComObject<CUICtrl>(kControl, std::move(otherModel));
+    IUnknown* const otherUnknown = static_cast<IOleObject*>(other.get());
+    CControlHost otherContainer;
+    otherContainer.Create(top.Hwnd(), RectAt(0, 0, 300, 200));
+    otherContainer.Embed(otherUnknown);
+    ASSERT_TRUE(host::CallForFlag(otherUnknown, &IDtmActiveXControl::Init, L"two", host::FunctionCall(10), dtm.get()));
+    PumpMessages();
+    EXPECT_TRUE(host::CallForFlag(otherUnknown, &IDtmActiveXControl::PrepareToRelease));
+    otherContainer.Close();
+    EXPECT_EQ(dtm->calls, (Texts{L"Register Test.UICtrl id 1", L"Register Test.UICtrl two 1", L"Unregister two 1"}));
+
+    EXPECT_EQ(Push(500, L"a"), S_OK);
+    EXPECT_EQ(TakeLog(), Texts{L"Update 500 a"});
+    RelayCounter tips;
+    wchar_t text[80]{};
+    TOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE, .hwnd = view->Hwnd(), .uId = UINT_PTR(child), .lpszText = text};
+    for (HWND window = nullptr; !*text && (window = FindWindowExW(nullptr, window, TOOLTIPS_CLASSW, nullptr));) {
+        tips.Unsubclass();
+        tips.Subclass(window);
+        tips.Send(TTM_GETTEXTW, std::size(text), &tool);
+    }
+    ASSERT_STREQ(text, L"tip");
+    PostMessageW(child, WM_MOUSEMOVE, 0, 0);
+    PumpMessages();
+    EXPECT_EQ(tips.relayed, 1);
+}
+
 } // namespace

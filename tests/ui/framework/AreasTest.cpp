@@ -1,6 +1,10 @@
 #include "base/system/Paths.h"
+#include "platform/threads/Handle.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/ShellFixture.h"
+#include "ui/framework/SharedIcons.h"
 
+#include <filesystem>
 #include <richedit.h>
 
 namespace {
@@ -160,6 +164,39 @@ TEST_F(Areas, OnlyTheFirstOccurrenceInTheAdditionalInfoIsItalic)
         italics += format.dwEffects & CFE_ITALIC ? 'i' : '-';
     }
     EXPECT_EQ(italics, "---ii---");
+}
+
+// Run by the next test, in a copy of this program whose folders lack the icon library, where only the current one has
+// it.
+TEST(SharedIcons, InACopyComeFromNoOtherFolder)
+{
+    if (!GetEnvironmentVariableW(L"DTM_PLANTED_ICONS", nullptr, 0))
+        GTEST_SKIP() << "runs only in the copy";
+    ASSERT_TRUE(FileExists(L"GalvetResources.dll"));
+    ASSERT_FALSE(FileExists(GetInstallationPath() + L"GalvetResources.dll"));
+    const CSharedIcons icons;
+    EXPECT_EQ(CSharedIcons::GetIcon(EIcon::Connected), nullptr);
+}
+
+TEST(SharedIcons, TheLibraryInTheCurrentFolderIsNotOpened)
+{
+    const TempFolder installation, current;
+    const std::wstring program = installation.Path(L"ui_framework_tests.exe");
+    std::filesystem::copy_file(L"ui_framework_tests.exe", program);
+    std::filesystem::copy_file(L"GalvetResources.dll", current.Path(L"GalvetResources.dll"));
+    SetEnvironmentVariableW(L"DTM_PLANTED_ICONS", L"1");
+    std::wstring command = L"\"" + program + L"\" --gtest_filter=SharedIcons.InACopyComeFromNoOtherFolder";
+    STARTUPINFOW startup{.cb = sizeof startup};
+    PROCESS_INFORMATION child{};
+    const BOOL started = CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                        current.Path().c_str(), &startup, &child);
+    SetEnvironmentVariableW(L"DTM_PLANTED_ICONS", nullptr);
+    ASSERT_TRUE(started);
+    const UniqueHandle process(child.hProcess), thread(child.hThread);
+    DWORD exitCode = STILL_ACTIVE;
+    WaitForSingleObject(child.hProcess, INFINITE);
+    GetExitCodeProcess(child.hProcess, &exitCode);
+    EXPECT_EQ(exitCode, 0u);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
+#include "platform/window/Gdi.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/FakeDtmObject.h"
 #include "ui/framework/GlobalUtilities.h"
 #include "ui/framework/texts/TextProvider.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace CGlobalUtilities;
 
@@ -89,6 +92,20 @@ TEST(GlobalUtilities, ARegistryStringThatDoesNotFitIsEmpty)
     }
     RegDeleteKeyW(HKEY_CURRENT_USER, key.c_str());
     EXPECT_EQ(ReadRegistryString(HKEY_CURRENT_USER, key, L"Value"), L"");
+}
+
+TEST(GlobalUtilities, TheModuleFolderIsWholeBeyond259CharactersAndEmptyWithoutAModule)
+{
+    const TempFolder temp;
+    const std::wstring folder = temp.Path(std::wstring(120, L'a') + L"\\" + std::wstring(120, L'b'));
+    ASSERT_GT(folder.size(), 259u);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(L"GalvetResources.dll", folder + L"\\Icons.dll");
+    const UniqueLibrary library(LoadLibraryW((folder + L"\\Icons.dll").c_str()));
+    ASSERT_TRUE(library);
+    EXPECT_EQ(GetModuleFolder(library.get()), folder + L"\\");
+    int notAModule = 0;
+    EXPECT_EQ(GetModuleFolder(reinterpret_cast<HMODULE>(&notAModule)), L"");
 }
 
 } // namespace
