@@ -71,6 +71,9 @@ void CEditModel::OnTaskAction()
 {
     IActionArea& actions = *GetController()->GetActionArea();
     const bool forward = GetController()->GetActiveViewId() != kResultPage;
+    // A file opened in a list that shows no folder has no path that the DTM could open.
+    if (forward && m_chosenPath.empty())
+        return;
     actions.SetActionCaption(GetText(forward ? L"BUTTON_BACK" : L"BUTTON_NEXT"), kTaskAction);
     // A file can be opened in the list while Next is disabled, and there has to be a way back.
     actions.EnableAction(kTaskAction, true);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -221,6 +223,36 @@ TEST(ResponseRegistry, DispatchesMessagesDuringAWaitOnlyWhenAskedTo)
     registry.SetDispatchMessagesOnWait(true);
     EXPECT_EQ(registry.WaitForResponse(query, H1Bench::kPatience), EWaitResult::Response);
     KillTimer(nullptr, timer);
+}
+
+// The events thread stores while the worker's waits run out; each record is the answer to one wait or to a later one.
+TEST(ResponseRegistry, ARecordThatArrivesAsAWaitEndsIsNeitherLostNorTakenForAnAbort)
+{
+    constexpr int kRecords = 1000000;
+    CResponseRegistry registry;
+    int taken = 0;
+    int aborted = 0;
+    const auto wait = [&] {
+        CPendingResponse query;
+        const EWaitResult result = registry.WaitForResponse(query, 0ms);
+        taken += result == EWaitResult::Response;
+        aborted += result == EWaitResult::Aborted;
+        return result;
+    };
+    {
+        std::atomic<bool> stored = false;
+        const std::jthread events([&] {
+            for (int record = 0; record < kRecords; ++record)
+                registry.Store({});
+            stored = true;
+        });
+        while (!stored)
+            wait();
+    }
+    while (wait() == EWaitResult::Response) {
+    }
+    EXPECT_EQ(taken, kRecords);
+    EXPECT_EQ(aborted, 0);
 }
 
 } // namespace

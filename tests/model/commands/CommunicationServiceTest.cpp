@@ -2,6 +2,8 @@
 #include "tests/support/ErrorOf.h"
 #include "tests/support/ModelFixture.h"
 
+#include <thread>
+
 namespace {
 
 // Writes each action into the device's traffic, so that the order shows.
@@ -140,6 +142,36 @@ TEST_F(Communication, ActionsSurroundTheTransferAndCanPreventIt)
     EXPECT_NE(ERROR_OF(device.WriteParameter(kCount, true)), 0);
     EXPECT_EQ(device.traffic,
               (Texts{L"action 11", L"R1", L"action 12", L"action 13", L"W1=0000", L"action 14", L"action 13"}));
+}
+
+// Controls ask for reads on their own threads. Each command is run once, whichever asks first.
+TEST_F(Communication, ReadsAskedForOnSeveralThreadsAtOnceAreEachNeededOnce)
+{
+    // Each command reads a row of parameters.
+    constexpr uint32_t kFirst = 100, kCommands = 800, kRow = 50, kFirstItem = 10000;
+    for (uint32_t id = kFirst; id < kFirst + kCommands; ++id) {
+        std::vector<CTransactionItem> row;
+        for (uint32_t item = 0; item < kRow; ++item)
+            row.push_back({kFirstItem + id * kRow + item});
+        device.AddCommands(id, row);
+    }
+    for (int round = 0; round < 3; ++round) {
+        std::atomic<bool> started = false;
+        std::atomic<uint32_t> needed = 0;
+        {
+            std::vector<std::jthread> controls;
+            for (int control = 0; control < 4; ++control)
+                controls.emplace_back([&] {
+                    while (!started)
+                        std::this_thread::yield();
+                    for (uint32_t id = kFirst; id < kFirst + kCommands; ++id)
+                        needed += optimizer.NeedsRead(id);
+                });
+            started = true;
+        }
+        ASSERT_EQ(needed, kCommands) << "round " << round;
+        optimizer.Reset();
+    }
 }
 
 } // namespace

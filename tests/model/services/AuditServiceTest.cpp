@@ -1,6 +1,8 @@
 #include "model/services/AuditService.h"
 #include "tests/support/ModelFixture.h"
 
+#include <thread>
+
 namespace {
 
 class Audit : public ModelFixture
@@ -45,6 +47,35 @@ TEST_F(Audit, WithoutServiceOrTransactionEventsAreLoggedAndLost)
     EXPECT_EQ(log.Messages(),
               (Texts{L"Fail to log audit trail event: service not started yet.", L"Fail to log audit event.",
                      L"Fail to commit cached audit trail event: service not started yet. They are discarded."}));
+}
+
+// Values are edited on the controls' threads while the worker applies the edits before them.
+TEST_F(Audit, EventsCachedOnSeveralThreadsDuringCommitsAreEachSentOnce)
+{
+    constexpr int kEvents = 2000;
+    audit.StartService();
+    ASSERT_TRUE(audit.StartTransaction());
+    {
+        const std::jthread worker([&](const std::stop_token& stop) {
+            while (!stop.stop_requested())
+                audit.CommitCachedEvents();
+        });
+        std::vector<std::jthread> controls;
+        for (const wchar_t* control : {L"a", L"b", L"c"})
+            controls.emplace_back([&, control] {
+                for (int event = 0; event < kEvents; ++event)
+                    audit.LogAuditEvent(control, true);
+            });
+    }
+    audit.CommitCachedEvents();
+
+    std::map<std::wstring, int> sent;
+    for (const std::wstring& call : dtm.Calls())
+        ++sent[call];
+    EXPECT_EQ(sent, (std::map<std::wstring, int>{{L"AuditTrailEvent a", kEvents},
+                                                 {L"AuditTrailEvent b", kEvents},
+                                                 {L"AuditTrailEvent c", kEvents},
+                                                 {L"AuditTrailTransaction 1", 1}}));
 }
 
 } // namespace

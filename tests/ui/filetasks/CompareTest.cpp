@@ -148,4 +148,33 @@ TEST_F(Compare, TellsOfAFailureAfterTheNotificationHasReturned)
     EXPECT_TRUE(user.CanPress(kBack));
 }
 
+// A list at the root of the current drive reads its folder as "\", which names none, as a shell list does where it
+// shows something other than a folder.
+class CompareInNoFolder : public Compare
+{
+protected:
+    void SetUp() override
+    {
+        std::filesystem::current_path(root);
+        std::ofstream(std::filesystem::path(root + name)) << "";
+        Open(kCompare, L"\\");
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove(root + name);
+        std::filesystem::current_path(before);
+    }
+
+    const std::filesystem::path before = std::filesystem::current_path();
+    const std::wstring root = folder.Path().substr(0, 3);
+    const std::wstring name = CreateGuidString() + L".xml";
+};
+
+TEST_F(CompareInNoFolder, AFileOpenedThereIsNotCompared)
+{
+    user.DoubleClick(name);
+    EXPECT_EQ(TakeCalls(), Texts{});
+    EXPECT_TRUE(user.Sees(kNext) && !user.CanPress(kNext));
+}
+
 } // namespace

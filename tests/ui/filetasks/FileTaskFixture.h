@@ -65,9 +65,9 @@ protected:
     static constexpr wchar_t kCompare[] = L"KWZT563ZDTM_CompareUI.UICtrl";
     static constexpr wchar_t kExport[] = L"KWZT563ZDTM_ExportUI.UICtrl";
 
-    void Open(const wchar_t* progId)
+    void Open(const wchar_t* progId, const std::wstring& firstFolder = {})
     {
-        StartBrowsingIn(folder.Path());
+        StartBrowsingIn(firstFolder.empty() ? folder.Path() : firstFolder);
         ComPtr<IUnknown> control;
         CheckResult(control.CreateInstance(progId));
         container.Create(top.Hwnd(), ClientRect(top.Hwnd()));

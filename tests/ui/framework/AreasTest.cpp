@@ -33,9 +33,11 @@ protected:
         Click(Toolbar(), {button.left + 5, button.top + 5});
     }
 
+    // "unanswered" when the control leaves the request to others.
     std::wstring ToolTip(int id)
     {
         NMTTDISPINFOW request{{nullptr, static_cast<UINT_PTR>(id), TTN_GETDISPINFOW}};
+        request.lpszText = const_cast<wchar_t*>(L"unanswered");
         control->Send(WM_NOTIFY, id, &request);
         return request.lpszText;
     }
@@ -129,6 +131,8 @@ TEST_F(Areas, ToolbarButtonsReportTheirCheckStateAndTooltip)
     EXPECT_EQ(ToolTip(12), L"Later");
     EXPECT_TRUE(area.DeleteButton(12));
     EXPECT_FALSE(area.DeleteButton(12));
+    EXPECT_EQ(ToolTip(12), L"unanswered");
+    EXPECT_EQ(ToolTip(99), L"unanswered");
 }
 
 TEST_F(Areas, TheIdentificationTextsMakeRoomForThePictures)

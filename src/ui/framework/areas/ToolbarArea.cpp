@@ -21,13 +21,16 @@ bool CToolbarArea::Create(HWND parent)
     return true;
 }
 
-void CToolbarArea::GetToolTipText(NMTTDISPINFOW& request)
+bool CToolbarArea::GetToolTipText(NMTTDISPINFOW& request)
 {
     const int id = static_cast<int>(request.hdr.idFrom);
-    const bool enabled = m_toolTips.contains(id) && Send(TB_ISBUTTONENABLED, id);
-    m_shownToolTip = enabled ? m_toolTips[id] : m_texts.GetText(EText::ButtonDisabled);
+    const auto text = m_toolTips.find(id);
+    if (text == m_toolTips.end())
+        return false;
+    m_shownToolTip = Send(TB_ISBUTTONENABLED, id) ? text->second : m_texts.GetText(EText::ButtonDisabled);
     request.hinst = nullptr;
     request.lpszText = m_shownToolTip.data();
+    return true;
 }
 
 int CToolbarArea::AddButton(int id, HICON icon, ECheckState kind, const std::wstring& text)

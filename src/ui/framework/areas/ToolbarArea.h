@@ -16,8 +16,9 @@ public:
     bool Create(HWND parent);
     int GetHeight() const { return m_height; }
 
-    // Answers the tooltip's request. The text stays valid until the next one.
-    void GetToolTipText(NMTTDISPINFOW& request);
+    // Answers the tooltip's request, and says whether it had a text for it: an id that is not one of its buttons is
+    // left to whoever else may know it. The text stays valid until the next request.
+    bool GetToolTipText(NMTTDISPINFOW& request);
 
     int AddButton(int id, HICON icon, ECheckState kind, const std::wstring& text) override;
     int AddButtonFromResource(int id, WORD bitmapId, ECheckState kind, const std::wstring& text) override;

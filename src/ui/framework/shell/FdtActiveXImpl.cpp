@@ -146,9 +146,8 @@ MessageResult CFdtActiveXImpl::OnMessage(const Message& message)
         m_windows->ReleaseShared();
         return kNotHandled;
     }
-    if (message.IsNotification(TTN_GETDISPINFOW) && m_windows->toolbar.Hwnd()) {
-        m_windows->toolbar.GetToolTipText(message.Record<NMTTDISPINFOW>());
+    if (message.IsNotification(TTN_GETDISPINFOW) && m_windows->toolbar.Hwnd() &&
+        m_windows->toolbar.GetToolTipText(message.Record<NMTTDISPINFOW>()))
         return 0;
-    }
     return kNotHandled;
 }
