@@ -75,6 +75,20 @@ std::wstring CFFBusInfoBuilder::GetXml() const
     return m_xml;
 }
 
+void CFFBusInfoBuilder::LoadFromXML(std::wstring_view text)
+{
+    const std::wstring kept = GetXml();
+    CBaseException error = GuardKeep([&] {
+        CBusInformation::LoadFromXML(text);
+        GetThisNode();
+    });
+    if (error.HasError()) {
+        const std::scoped_lock lock(m_mutex);
+        m_xml = kept;
+        error.Throw();
+    }
+}
+
 bool CFFBusInfoBuilder::Equals(const CBusInformation& other) const
 {
     return dynamic_cast<const CFFBusInfoBuilder*>(&other) && GetXml() == other.GetXml();

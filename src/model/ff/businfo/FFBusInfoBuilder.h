@@ -31,6 +31,9 @@ public:
     // Only other values make the object dirty.
     void Parse(std::wstring_view text) override;
     std::wstring GetXml() const override;
+    // A stored document must also give the address, which every parameter document and connection reads; one that
+    // does not raises, and the document stays as it was.
+    void LoadFromXML(std::wstring_view text) override;
     bool Equals(const CBusInformation& other) const override;
     // A copy of the document alone: it cannot be built.
     std::unique_ptr<CBusInformation> Clone() const override;

@@ -133,6 +133,29 @@ TEST_F(BusInfo, AddressesAndTagSurviveTheParameterDocumentAndTheDataSet)
     EXPECT_TRUE(builder.Build(false));
 }
 
+// Each parameter document and each connection reads the address, so a data set without one is not taken.
+TEST_F(BusInfo, AStoredDocumentWithoutItsAddressIsRefusedAndTheDocumentStays)
+{
+    builder.SetThisNode(22);
+    const std::wstring intact = builder.WriteToXML();
+    const std::pair<std::wstring, std::wstring> damages[] = {
+        {L"thisNode=\"22\"", L"thisNode=\"\""},
+        {L"thisNode=\"22\"", L"thisNode=\"300\""},
+        {L"thisNode=\"22\"", L"other=\"22\""},
+    };
+    for (const auto& [from, to] : damages) {
+        std::wstring damaged = intact;
+        ASSERT_NE(damaged.find(from), std::wstring::npos) << intact;
+        damaged.replace(damaged.find(from), from.size(), to);
+        EXPECT_NE(ERROR_OF(builder.LoadFromXML(damaged)), 0) << to;
+        EXPECT_EQ(builder.GetThisNode(), 22) << to;
+    }
+    const std::wstring emptied =
+        L"<BusInformation xmlns='x-schema:DTMParameterSchema.xml'><UserDefinedBus/></BusInformation>";
+    EXPECT_NE(ERROR_OF(builder.LoadFromXML(emptied)), 0);
+    EXPECT_EQ(builder.GetXml(), intact);
+}
+
 TEST_F(BusInfo, BadTextsLeaveTheDocumentAndEachCloneIsItsOwn)
 {
     const auto clone = builder.Clone();
