@@ -86,6 +86,19 @@ struct RelayCounter : CWindow
         relayed += message.id == TTM_RELAYEVENT;
         return kNotHandled;
     }
+
+    // Listens to the tooltip window that has a tip for the child of the view, and returns that tip.
+    std::wstring FindTip(HWND view, HWND child)
+    {
+        wchar_t text[80]{};
+        TOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE, .hwnd = view, .uId = UINT_PTR(child), .lpszText = text};
+        for (HWND window = nullptr; !*text && (window = FindWindowExW(nullptr, window, TOOLTIPS_CLASSW, nullptr));) {
+            Unsubclass();
+            Subclass(window);
+            Send(TTM_GETTEXTW, std::size(text), &tool);
+        }
+        return text;
+    }
 };
 
 TEST_F(ApplicationView, AWindowHasOneTooltipThatHearsTheMouseWhileTheViewIsActive)
@@ -95,14 +108,7 @@ TEST_F(ApplicationView, AWindowHasOneTooltipThatHearsTheMouseWhileTheViewIsActiv
     view->SetToolTip(child, L"second");
 
     RelayCounter tips;
-    wchar_t text[80]{};
-    TOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE, .hwnd = view->Hwnd(), .uId = UINT_PTR(child), .lpszText = text};
-    for (HWND window = nullptr; !*text && (window = FindWindowExW(nullptr, window, TOOLTIPS_CLASSW, nullptr));) {
-        tips.Unsubclass();
-        tips.Subclass(window);
-        tips.Send(TTM_GETTEXTW, std::size(text), &tool);
-    }
-    EXPECT_STREQ(text, L"second");
+    EXPECT_EQ(tips.FindTip(view->Hwnd(), child), L"second");
     EXPECT_EQ(tips.Send(TTM_GETTOOLCOUNT), 1);
 
     const auto relayedOver = [&](HWND window) {
@@ -149,14 +155,7 @@ TEST_F(ApplicationView, ClosingAnotherControlOfTheDtmLeavesThisOneItsPushesAndTo
     EXPECT_EQ(Push(500, L"a"), S_OK);
     EXPECT_EQ(TakeLog(), Texts{L"Update 500 a"});
     RelayCounter tips;
-    wchar_t text[80]{};
-    TOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE, .hwnd = view->Hwnd(), .uId = UINT_PTR(child), .lpszText = text};
-    for (HWND window = nullptr; !*text && (window = FindWindowExW(nullptr, window, TOOLTIPS_CLASSW, nullptr));) {
-        tips.Unsubclass();
-        tips.Subclass(window);
-        tips.Send(TTM_GETTEXTW, std::size(text), &tool);
-    }
-    ASSERT_STREQ(text, L"tip");
+    ASSERT_EQ(tips.FindTip(view->Hwnd(), child), L"tip");
     PostMessageW(child, WM_MOUSEMOVE, 0, 0);
     PumpMessages();
     EXPECT_EQ(tips.relayed, 1);
