@@ -115,17 +115,22 @@ TEST_P(DamagedFile, ExportIsComparedOrRefusedWithAReason)
     ASSERT_EQ(client->Export(folder.Path(L"intact.xml"), L"test").Attribute(L"result"), L"1");
     const std::wstring intact = GetXMLLoader().LoadFromFile(folder.Path(L"intact.xml")).Xml();
 
+    // The differences show the file's values as they stand: a "%s" among them is no text of ours left unfinished.
+    client->notifications.inspector = nullptr;
     Rounds(kRounds, GetParam()).Run([&](Round& round) {
         const Damaged damaged = DamageXml(intact, round);
         round.Announce(damaged.how);
         const CXMLNode result = client->Compare(folder.Write(L"damaged.xml", CStringUtilities::ToUtf8(damaged.text)));
-        if (result.Attribute(L"result") == L"1")
+        if (result.Attribute(L"result") == L"1") {
             EXPECT_FALSE(damaged.unreadable);
-        else
+        } else {
             EXPECT_NE(result.Attribute(L"detail"), L"");
+            ExpectFinishedTexts(result.Attribute(L"detail"));
+        }
         client->notifications.Clear();
     });
 
+    client->notifications.inspector = ExpectFinishedTexts;
     const CXMLNode result = client->Compare(folder.Path(L"intact.xml"));
     EXPECT_EQ(result.Attribute(L"result"), L"1");
     EXPECT_FALSE(result.Select(L"Difference"));
